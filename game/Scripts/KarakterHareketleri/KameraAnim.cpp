@@ -1,0 +1,42 @@
+#include "game/Scripts/KarakterHareketleri/KameraAnim.h"
+
+#include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
+
+namespace dh {
+
+const ScriptType& KameraAnim::type() {
+  static const ScriptType t = ScriptTypeBuilder<KameraAnim>("KameraAnim")
+                                  .field("CamAnim", &KameraAnim::CamAnim)
+                                  .field("DownButton", &KameraAnim::DownButton)
+                                  .field("UpButton", &KameraAnim::UpButton)
+                                  .field("Movement", &KameraAnim::Movement)
+                                  .op("Down", &KameraAnim::Down)
+                                  .op("Up", &KameraAnim::Up)
+                                  .build();
+  return t;
+}
+
+void KameraAnim::start() {
+  CamAnim = object().anim();
+  Movement = find<PlayerMovement>();
+}
+
+// Speed and pitch change by factors, so sitting composes with the red potion's doubling.
+void KameraAnim::Down() {
+  DownButton->setActive(false);
+  UpButton->setActive(true);
+  CamAnim->setEnabled(true);
+  CamAnim->setFlag("Otur", false);
+  Movement->SpeedMove *= 0.5f;
+  Movement->FootStep->setPitch(Movement->FootStep->pitch() * 0.5f);
+}
+
+void KameraAnim::Up() {
+  UpButton->setActive(false);
+  DownButton->setActive(true);
+  CamAnim->setFlag("Otur", true);
+  Movement->SpeedMove *= 2;
+  Movement->FootStep->setPitch(Movement->FootStep->pitch() * 2);
+}
+
+}  // namespace dh

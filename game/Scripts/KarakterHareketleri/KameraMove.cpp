@@ -1,0 +1,42 @@
+#include "game/Scripts/KarakterHareketleri/KameraMove.h"
+
+#include <algorithm>
+
+namespace dh {
+
+const ScriptType& KameraMove::type() {
+  static const ScriptType t = ScriptTypeBuilder<KameraMove>("KameraMove")
+                                  .field("XMove", &KameraMove::XMove)
+                                  .field("YMove", &KameraMove::YMove)
+                                  .field("XRotation", &KameraMove::XRotation)
+                                  .field("PlayerBody", &KameraMove::PlayerBody)
+                                  .field("LockAxis", &KameraMove::LockAxis)
+                                  .field("Sensitivy", &KameraMove::Sensitivy)
+                                  .field("SSlider", &KameraMove::SSlider)
+                                  .build();
+  return t;
+}
+
+void KameraMove::start() {
+  Sensitivy = prefs().getFloat("Hassasiyet", Sensitivy);
+  SSlider->setValue(Sensitivy);
+  // Registered after the value is set, so that starting up stores nothing.
+  SSlider->onValueChanged([this](float v) { AdjustSensitivity(v); });
+}
+
+void KameraMove::AdjustSensitivity(float value) {
+  Sensitivy = value;
+  prefs().setFloat("Hassasiyet", value);
+}
+
+void KameraMove::update() {
+  const float dt = deltaTime();
+  XMove = LockAxis.x * Sensitivy * dt;
+  YMove = LockAxis.y * Sensitivy * dt;
+  // A positive pitch looks down, so dragging upwards looks up.
+  XRotation = std::clamp(XRotation - YMove, -75.0f, 75.0f);
+  object().setLocalRotation(eulerToQuat(Vec3(XRotation, 0, 0)));
+  PlayerBody->setRotation(rotateLocal(PlayerBody->rotation(), Vec3(0, 1, 0), XMove));
+}
+
+}  // namespace dh
