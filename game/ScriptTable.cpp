@@ -1,12 +1,40 @@
 #include "game/ScriptTable.h"
 
 #include "game/Scripts/Diger/Raycasthit.h"
+#include "game/Scripts/Diger/Kabuslar.h"
+#include "game/Scripts/KarakterHareketleri/Carpma.h"
+#include "game/Scripts/KarakterHareketleri/Carpma2.h"
+#include "game/Scripts/KarakterHareketleri/Carpma3.h"
+#include "game/Scripts/KarakterHareketleri/Carpma4.h"
+#include "game/Scripts/KarakterHareketleri/Carpma5.h"
+#include "game/Scripts/KarakterHareketleri/Fener.h"
+#include "game/Scripts/KarakterHareketleri/FixedTouchField.h"
+#include "game/Scripts/KarakterHareketleri/KameraAnim.h"
+#include "game/Scripts/KarakterHareketleri/KameraMove.h"
+#include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
+#include "game/Scripts/KarakterHareketleri/TouchKontroller.h"
+#include "game/Scripts/Korkular/KorkuTakip.h"
+#include "game/Scripts/Korkular/KorkuTakip2.h"
+#include "game/Scripts/Korkular/KorkuTakip3.h"
+#include "game/Scripts/Korkular/KorkuTakip4.h"
+#include "game/Scripts/Korkular/KorkuTakip5.h"
+#include "game/Scripts/Korkular/KorkuTakip6.h"
 
 namespace dh::game {
 
 const std::vector<const ScriptType*>& scriptTypes() {
   static const std::vector<const ScriptType*> table = {
       &Raycasthit::type(),
+      &Kabuslar::type(),
+      &Carpma::type(),
+      &Carpma2::type(),
+      &Carpma3::type(),
+      &Carpma4::type(),
+      &Carpma5::type(),
+      &Fener::type(),
+      &KameraAnim::type(),
+      &KameraMove::type(),
+      &PlayerMovement::type(),
   };
   return table;
 }
