@@ -1,0 +1,135 @@
+#include "physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/geometric.hpp>
+
+#include "physics/BulletMath.h"
+#include "physics/CollisionGroups.h"
+#include "physics/ContactTracker.h"
+#include "physics/QueryCallbacks.h"
+
+namespace dh::physics {
+
+struct PhysicsWorld::Bullet {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+namespace {
+
+template <class T>
+void erase(std::vector<std::unique_ptr<T>>& items, const T& item) {
+  items.erase(std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.get() == &item; }),
+              items.end());
+}
+
+// A kinematic object's way from where the last substep left it to where the engine has set it.
+struct KinematicPath {
+  btRigidBody* body;
+  btTransform from;
+  btTransform to;
+
+  btTransform at(float t) const {
+    return btTransform(from.getRotation().slerp(to.getRotation(), t), from.getOrigin().lerp(to.getOrigin(), t));
+  }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(const WorldSettings& settings)
+    : settings_(settings), bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<ContactTracker>()) {
+  bullet_->world.setGravity(toBt(settings.gravity));
+  // Static colliders never move on their own; those the engine moves get their bounds updated then.
+  bullet_->world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Collider& PhysicsWorld::addCollider(void* owner, ColliderKind kind, const Shape& shape, const Pose& pose) {
+  return *colliders_.emplace_back(std::make_unique<Collider>(bullet_->world, owner, kind, shape, pose));
+}
+
+RigidBody& PhysicsWorld::addRigidBody(void* owner, const Shape& shape, float mass, const Pose& pose) {
+  return *bodies_.emplace_back(
+      std::make_unique<RigidBody>(bullet_->world, owner, shape, mass, pose, settings_.gravity));
+}
+
+Hinge& PhysicsWorld::addHinge(RigidBody& body, glm::vec3 pivot, glm::vec3 axis, const HingeSettings& settings) {
+  return *hinges_.emplace_back(std::make_unique<Hinge>(bullet_->world, body, pivot, axis, settings));
+}
+
+CharacterMover& PhysicsWorld::addCharacter(void* owner, const CharacterSettings& settings, glm::vec3 centre) {
+  return *characters_.emplace_back(std::make_unique<CharacterMover>(bullet_->world, owner, settings, centre));
+}
+
+void PhysicsWorld::remove(Collider& collider) { erase(colliders_, collider); }
+
+void PhysicsWorld::remove(RigidBody& body) {
+  hinges_.erase(std::remove_if(hinges_.begin(), hinges_.end(), [&](const auto& h) { return &h->body() == &body; }),
+                hinges_.end());
+  erase(bodies_, body);
+}
+
+void PhysicsWorld::remove(Hinge& hinge) { erase(hinges_, hinge); }
+
+void PhysicsWorld::remove(CharacterMover& character) { erase(characters_, character); }
+
+std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                            const void* ignoredOwner) const {
+  const btVector3 from = toBt(origin);
+  const btVector3 to = toBt(origin + glm::normalize(direction) * maxDistance);
+  ClosestRay ray(from, to, kSolidGroups, ignoredOwner);
+  bullet_->world.rayTest(from, to, ray);
+  if (!ray.hasHit()) return std::nullopt;
+  return RayHit{ray.m_closestHitFraction * maxDistance, toGlm(ray.m_hitPointWorld),
+                toGlm(ray.m_hitNormalWorld.normalized()), worldObjectOf(*ray.m_collisionObject).owner()};
+}
+
+void PhysicsWorld::step(float dt) {
+  if (dt <= 0.0f) return;
+  pending_ += dt;
+  const int substeps = std::min(static_cast<int>(pending_ / settings_.fixedStep), settings_.maxSubsteps);
+  pending_ = std::min(pending_ - substeps * settings_.fixedStep, settings_.fixedStep);
+
+  std::vector<KinematicPath> paths;
+  auto follow = [&](btCollisionObject& object) {
+    if (auto* body = btRigidBody::upcast(&object); body && body->isInWorld()) {
+      paths.push_back({body, body->getInterpolationWorldTransform(), body->getWorldTransform()});
+    }
+  };
+  for (auto& collider : colliders_) {
+    if (collider->kind() == ColliderKind::Kinematic) follow(collider->object());
+  }
+  for (auto& character : characters_) follow(character->object());
+
+  for (int i = 1; i <= substeps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(substeps);
+    for (const auto& path : paths) path.body->setWorldTransform(path.at(t));
+    for (auto& hinge : hinges_) hinge->prepareSubstep();
+    bullet_->world.stepSimulation(settings_.fixedStep, 0);
+  }
+  gatherContacts();
+}
+
+void PhysicsWorld::gatherContacts() {
+  contacts_->beginUpdate();
+  btCollisionDispatcher& dispatcher = bullet_->dispatcher;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    contacts_->touch(worldObjectOf(*manifold->getBody0()).owner(), worldObjectOf(*manifold->getBody1()).owner());
+  }
+  for (auto& character : characters_) {
+    for (void* other : character->takeTouched()) contacts_->touch(character->owner(), other);
+  }
+  contacts_->endUpdate();
+}
+
+std::vector<ContactPair> PhysicsWorld::takeContactBegins() { return contacts_->takeBegins(); }
+
+}  // namespace dh::physics
