@@ -1,0 +1,106 @@
+// Rectangles in a canvas laid out on screens of different widths and heights.
+#include "UiFixture.h"
+
+namespace dh::ui::test {
+namespace {
+
+using nlohmann::json;
+
+struct LayoutCase {
+  const char* what;
+  Vec2 anchor, pivot, pos;
+  // Expected on a 1920 × 1080 screen (scale 1) and on a 1440 × 540 one (scale 0.5, twice as wide).
+  Rect onFullHd, onWide;
+};
+
+// A 200 × 100 rectangle in a 1920 × 1080 canvas.
+const LayoutCase kLayoutCases[] = {
+    {"bottom-left corner", {0, 0}, {0, 0}, {10, 20}, {{10, 20}, {210, 120}}, {{5, 10}, {105, 60}}},
+    {"top-right corner", {1, 1}, {1, 1}, {-10, -20}, {{1710, 960}, {1910, 1060}}, {{1335, 480}, {1435, 530}}},
+    {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {{860, 490}, {1060, 590}}, {{670, 245}, {770, 295}}},
+    {"bottom-right, pivot bottom-centre", {1, 0}, {0.5f, 0}, {-150, 40}, {{1670, 40}, {1870, 140}}, {{1315, 20}, {1415, 70}}},
+    {"top-left corner", {0, 1}, {0, 1}, {30, -30}, {{30, 950}, {230, 1050}}, {{15, 475}, {115, 525}}},
+};
+
+class LayoutTable : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+void expectRect(const Rect& got, const Rect& want) {
+  EXPECT_NEAR(got.min.x, want.min.x, 1e-3f);
+  EXPECT_NEAR(got.min.y, want.min.y, 1e-3f);
+  EXPECT_NEAR(got.max.x, want.max.x, 1e-3f);
+  EXPECT_NEAR(got.max.y, want.max.y, 1e-3f);
+}
+
+TEST_P(LayoutTable, RectAndPivotOnTwoScreens) {
+  const LayoutCase& c = GetParam();
+  Node& node = add(canvas(), {{"ui", {{"anchor", {c.anchor.x, c.anchor.y}},
+                                       {"pivot", {c.pivot.x, c.pivot.y}},
+                                       {"pos", {c.pos.x, c.pos.y}},
+                                       {"size", {200, 100}}}}});
+  for (const auto& [screen, want] : {std::pair{Vec2(1920, 1080), c.onFullHd}, std::pair{Vec2(1440, 540), c.onWide}}) {
+    SCOPED_TRACE(testing::Message() << c.what << " on " << screen.x << "x" << screen.y);
+    ui.setScreenSize(screen);
+    expectRect(node.rect().onScreen(), want);
+    const Vec2 pivot = want.min + c.pivot * want.size();
+    EXPECT_NEAR(node.rect().position().x, pivot.x, 1e-3f);
+    EXPECT_NEAR(node.rect().position().y, pivot.y, 1e-3f);
+    EXPECT_EQ(node.rect().position().z, 0);
+    EXPECT_EQ(node.rect().size(), Vec2(200, 100));  // reference units whatever the screen
+    EXPECT_EQ(node.rect().anchoredPosition(), c.pos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, LayoutTable, ::testing::ValuesIn(kLayoutCases));
+
+using LayoutTest = UiTest;
+
+TEST_F(LayoutTest, NestedRectanglesFollowTheirParent) {
+  Node& panel = add(canvas(), {{"ui", {{"anchor", {1, 1}}, {"pivot", {1, 1}}, {"size", {400, 200}}}}});
+  Node& child = add(panel, {{"ui", {{"anchor", {0, 0}}, {"pivot", {0, 0}}, {"pos", {10, 10}}, {"size", {50, 50}}}}});
+  Node& group = add(child, {{"name", "no ui: fills its parent"}});
+  expectRect(child.rect().onScreen(), {{1530, 890}, {1580, 940}});
+  expectRect(group.rect().onScreen(), {{1530, 890}, {1580, 940}});
+  ui.setScreenSize({1440, 540});
+  expectRect(child.rect().onScreen(), {{1245, 445}, {1270, 470}});
+  expectRect(group.rect().onScreen(), {{1245, 445}, {1270, 470}});
+  // Moving the panel carries its children along.
+  panel.rect().setAnchoredPosition({-100, 0});
+  expectRect(child.rect().onScreen(), {{1195, 445}, {1220, 470}});
+}
+
+TEST_F(LayoutTest, CanvasFillsTheScreenAtEveryAspect) {
+  Node& c = canvas(1280, 720);
+  ui.setScreenSize({1920, 1080});
+  EXPECT_FLOAT_EQ(c.scale(), 1.5f);
+  expectRect(c.rect().onScreen(), {{0, 0}, {1920, 1080}});
+  ui.setScreenSize({1000, 720});
+  EXPECT_FLOAT_EQ(c.scale(), 1.0f);
+  expectRect(c.rect().onScreen(), {{0, 0}, {1000, 720}});
+}
+
+TEST_F(LayoutTest, SetPositionPutsThePivotThereOnEveryScreen) {
+  Node& node = add(canvas(), {{"ui", {{"anchor", {0.25f, 0.75f}}, {"pivot", {0.2f, 0.6f}}, {"pos", {5, -7}},
+                                      {"size", {120, 80}}}}});
+  for (Vec2 screen : {Vec2(1920, 1080), Vec2(1440, 540), Vec2(1080, 2160)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    ui.setScreenSize(screen);
+    const float s = screen.y / 1080;
+    const Vec2 before = node.rect().anchoredPosition();
+    const Vec3 target(333.5f, 222.25f, 0);
+    node.rect().setPosition(target);
+    EXPECT_NEAR(node.rect().position().x, target.x, 1e-3f);
+    EXPECT_NEAR(node.rect().position().y, target.y, 1e-3f);
+    const Rect r = node.rect().onScreen();
+    EXPECT_NEAR(r.min.x + 0.2f * r.size().x, target.x, 1e-3f);
+    EXPECT_NEAR(r.min.y + 0.6f * r.size().y, target.y, 1e-3f);
+    // Moving the anchored position by d reference units moves the pivot by d × scale pixels.
+    const Vec3 at = node.rect().position();
+    node.rect().setAnchoredPosition(node.rect().anchoredPosition() + Vec2(10, -4));
+    EXPECT_NEAR(node.rect().position().x, at.x + 10 * s, 1e-3f);
+    EXPECT_NEAR(node.rect().position().y, at.y - 4 * s, 1e-3f);
+    node.rect().setAnchoredPosition(before);
+  }
+}
+
+}  // namespace
+}  // namespace dh::ui::test
