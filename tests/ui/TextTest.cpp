@@ -54,7 +54,9 @@ TEST_F(TextTest, WrapsAtTheLastSpaceThatFitsAndBreaksOverlongWords) {
   for (int i = 8; i < 11; ++i) EXPECT_LT(bottom(g[i]), bottom(g[0])) << i;
   EXPECT_FLOAT_EQ(left(g[8]), left(g[0]));  // the next line starts at the left edge again
   for (const Glyph& glyph : g) {
-    if (glyph.visible) EXPECT_LE(right(glyph), 6 * a + space + 1);
+    if (glyph.visible) {
+      EXPECT_LE(right(glyph), 6 * a + space + 1);
+    }
   }
 
   Node& longWord = label("aaaaaaaaaa", {4 * a + 0.5f, 300}, {{"size", size}});
