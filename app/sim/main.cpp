@@ -1,0 +1,64 @@
+// dreadhouse-sim: runs a scenario script against the headless game.
+//   dreadhouse-sim [--scene FILE] [--prefs FILE] [--seed N] SCRIPT
+// Exit 0 when every expectation held (or the game quit), 1 on a failed expectation, 2 on a malformed
+// script, an unknown target or a scene that does not load.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "engine/runtime/Headless.h"
+#include "game/ScriptTable.h"
+
+namespace {
+
+std::string dataPath(const std::string& p) {
+  if (p.empty() || std::filesystem::exists(p)) return p;
+  const std::filesystem::path inData = std::filesystem::path(DREADHOUSE_DATA_DIR) / p;
+  return std::filesystem::exists(inData) ? inData.string() : p;
+}
+
+// A script may name its scene on a first line "# scene: PATH".
+std::string sceneNamedIn(const std::string& script) {
+  std::ifstream in(script);
+  std::string first;
+  std::getline(in, first);
+  const std::string mark = "# scene:";
+  if (first.rfind(mark, 0) != 0) return {};
+  const auto b = first.find_first_not_of(" \t", mark.size());
+  return b == std::string::npos ? std::string() : first.substr(b, first.find_last_not_of(" \t\r") - b + 1);
+}
+
+int usage() {
+  std::cerr << "usage: dreadhouse-sim [--scene FILE] [--prefs FILE] [--seed N] SCRIPT\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  dh::HeadlessOptions o;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--scene" && hasValue) o.runtime.scenePath = argv[++i];
+    else if (a == "--prefs" && hasValue) o.runtime.prefsPath = argv[++i];
+    else if (a == "--seed" && hasValue) o.runtime.seed = std::stoull(argv[++i]);
+    else if (!a.empty() && a[0] != '-' && script.empty()) script = a;
+    else return usage();
+  }
+  if (script.empty()) return usage();
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "dreadhouse-sim: cannot read " << script << '\n';
+    return 2;
+  }
+  if (o.runtime.scenePath.empty()) o.runtime.scenePath = sceneNamedIn(script);
+  if (o.runtime.scenePath.empty()) o.runtime.scenePath = "scenes/house.json";
+  o.runtime.scenePath = dataPath(o.runtime.scenePath);
+
+  auto rt = dh::makeHeadlessRuntime(dh::game::scriptTypes(), std::move(o));
+  dh::Scenario scenario(*rt, std::cout, dh::uiHooks(*rt));
+  return scenario.run(in, script);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the scene file says an object looks like, collides as and sounds like: plain descriptions that
+// the subsystems (renderer, physics, audio) turn into their own objects.
+#include <string>
+
+#include "platform/Math.h"
+
+namespace dh {
+
+enum class Shape { Box, Cylinder, Sphere, Capsule, Cone, Plane };
+
+struct MeshDesc {
+  Shape shape = Shape::Box;
+  Vec3 size{1, 1, 1};
+  Color color{0.7f, 0.7f, 0.7f, 1};
+  Vec3 emissive{0, 0, 0};
+  std::string material = "plaster";
+};
+
+struct ColliderDesc {
+  Shape shape = Shape::Box;
+  Vec3 size{1, 1, 1};
+  Vec3 center{0, 0, 0};
+  bool trigger = false;
+};
+
+struct BodyDesc {
+  float mass = 1;
+  bool gravity = true;
+};
+
+struct HingeDesc {
+  Vec3 pivot{0, 0, 0};
+  Vec3 axis{0, 1, 0};
+  float minAngle = -100, maxAngle = 100;
+  bool spring = false;
+  float stiffness = 2;
+};
+
+struct MoverDesc {
+  float radius = 0.4f, height = 2.0f, step = 0.35f, slope = 45;
+};
+
+struct CameraDesc {
+  float fov = 60, nearPlane = 0.05f, farPlane = 60;
+  bool main = true;
+};
+
+struct LightDesc {
+  bool spot = false;
+  Vec3 color{1, 1, 1};
+  float intensity = 1, range = 8, angle = 45;
+};
+
+struct SoundDesc {
+  std::string clip;
+  float volume = 1, pitch = 1;
+  bool loop = false, playOnEnable = false, spatial = false, mute = false, enabled = true;
+};
+
+}  // namespace dh

@@ -1,0 +1,425 @@
+#include "engine/core/SceneLoader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Animation.h"
+#include "engine/core/ScriptHost.h"
+
+namespace dh {
+using nlohmann::json;
+
+// ---- object index -------------------------------------------------------------------------------
+
+void ObjectIndex::add(Object* o) {
+  all_.push_back(o);
+  byName_.emplace(o->name(), o);
+  byPath_.emplace(o->path(), o);  // the first of equal paths wins; find() reports the ambiguity
+}
+
+void ObjectIndex::clear() {
+  all_.clear();
+  byName_.clear();
+  byPath_.clear();
+}
+
+Object* ObjectIndex::find(const std::string& path, std::string* why) const {
+  if (const auto it = byPath_.find(path); it != byPath_.end()) {
+    std::size_t same = 0;
+    for (const Object* o : all_) same += o->path() == path;
+    if (same == 1) return it->second;
+    if (why) *why = "the path '" + path + "' names " + std::to_string(same) + " objects";
+    return nullptr;
+  }
+  const auto [lo, hi] = byName_.equal_range(path);
+  const auto n = std::distance(lo, hi);
+  if (n == 1) return lo->second;
+  if (why) *why = n == 0 ? "no object '" + path + "'" : "the name '" + path + "' is shared by " + std::to_string(n) + " objects";
+  return nullptr;
+}
+
+Object* ObjectIndex::findBelow(Object* base, const std::string& relative) {
+  Object* o = base;
+  std::stringstream parts(relative);
+  std::string part;
+  while (o && std::getline(parts, part, '/')) {
+    if (part.empty()) continue;
+    Object* next = nullptr;
+    for (Object* c : o->children())
+      if (c->name() == part) { next = c; break; }
+    o = next;
+  }
+  return o;
+}
+
+Object* ObjectIndex::findByTag(const std::string& tag) const {
+  for (Object* o : all_)
+    if (o->tag() == tag) return o;
+  return nullptr;
+}
+
+// ---- parsing ------------------------------------------------------------------------------------
+namespace {
+
+struct Context {
+  std::string file;
+  std::string object;  // path of the object being read
+  [[noreturn]] void fail(const std::string& what) const {
+    throw SceneError(file + ": object '" + object + "': " + what);
+  }
+};
+
+void checkKeys(const Context& cx, const json& j, std::initializer_list<const char*> allowed, const std::string& where) {
+  if (!j.is_object()) cx.fail(where + " must be an object");
+  for (const auto& [key, value] : j.items()) {
+    bool known = false;
+    for (const char* a : allowed) known = known || key == a;
+    if (!known) cx.fail("unknown key '" + key + "' in " + where);
+  }
+}
+
+float num(const Context& cx, const json& j, const std::string& key) {
+  if (!j.is_number()) cx.fail("'" + key + "' must be a number");
+  return j.get<float>();
+}
+
+bool flag(const Context& cx, const json& j, const std::string& key) {
+  if (!j.is_boolean()) cx.fail("'" + key + "' must be true or false");
+  return j.get<bool>();
+}
+
+std::string str(const Context& cx, const json& j, const std::string& key) {
+  if (!j.is_string()) cx.fail("'" + key + "' must be a string");
+  return j.get<std::string>();
+}
+
+glm::vec4 vecN(const Context& cx, const json& j, const std::string& key, std::size_t n) {
+  if (!j.is_array() || j.size() != n) cx.fail("'" + key + "' must be an array of " + std::to_string(n) + " numbers");
+  glm::vec4 v(0);
+  for (std::size_t i = 0; i < n; ++i) v[static_cast<int>(i)] = num(cx, j[i], key);
+  return v;
+}
+Vec3 vec3(const Context& cx, const json& j, const std::string& key) { return Vec3(vecN(cx, j, key, 3)); }
+Color color(const Context& cx, const json& j, const std::string& key) {
+  const glm::vec4 v = vecN(cx, j, key, 4);
+  return {v.x, v.y, v.z, v.w};
+}
+
+template <class T>
+T value(const Context& cx, const json& j, const char* key, T fallback) {
+  const auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if constexpr (std::is_same_v<T, float>) return num(cx, *it, key);
+  else if constexpr (std::is_same_v<T, bool>) return flag(cx, *it, key);
+  else if constexpr (std::is_same_v<T, std::string>) return str(cx, *it, key);
+  else if constexpr (std::is_same_v<T, Vec3>) return vec3(cx, *it, key);
+  else if constexpr (std::is_same_v<T, Color>) return color(cx, *it, key);
+}
+
+Shape shape(const Context& cx, const json& j, const char* key, Shape fallback) {
+  static const std::map<std::string, Shape> shapes = {{"box", Shape::Box},         {"cylinder", Shape::Cylinder},
+                                                      {"sphere", Shape::Sphere},   {"capsule", Shape::Capsule},
+                                                      {"cone", Shape::Cone},       {"plane", Shape::Plane}};
+  const std::string s = value<std::string>(cx, j, key, "");
+  if (s.empty()) return fallback;
+  const auto it = shapes.find(s);
+  if (it == shapes.end()) cx.fail("unknown shape '" + s + "'");
+  return it->second;
+}
+
+MeshDesc parseMesh(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"shape", "size", "color", "emissive", "material"}, "mesh");
+  MeshDesc m;
+  m.shape = shape(cx, j, "shape", m.shape);
+  m.size = value(cx, j, "size", m.size);
+  m.color = value(cx, j, "color", m.color);
+  m.emissive = value(cx, j, "emissive", m.emissive);
+  m.material = value(cx, j, "material", m.material);
+  static const std::set<std::string> materials = {"plaster", "wood", "metal", "fabric", "paper", "stone", "glass", "flat"};
+  if (!materials.count(m.material)) cx.fail("unknown material '" + m.material + "'");
+  return m;
+}
+
+ColliderDesc parseCollider(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"shape", "size", "center", "trigger"}, "collider");
+  ColliderDesc c;
+  c.shape = shape(cx, j, "shape", c.shape);
+  c.size = value(cx, j, "size", c.size);
+  c.center = value(cx, j, "center", c.center);
+  c.trigger = value(cx, j, "trigger", c.trigger);
+  return c;
+}
+
+BodyDesc parseBody(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"mass", "gravity"}, "body");
+  return {value(cx, j, "mass", 1.0f), value(cx, j, "gravity", true)};
+}
+
+HingeDesc parseHinge(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"pivot", "axis", "min", "max", "spring", "stiffness"}, "hinge");
+  HingeDesc h;
+  h.pivot = value(cx, j, "pivot", h.pivot);
+  h.axis = value(cx, j, "axis", h.axis);
+  h.minAngle = value(cx, j, "min", h.minAngle);
+  h.maxAngle = value(cx, j, "max", h.maxAngle);
+  h.spring = value(cx, j, "spring", h.spring);
+  h.stiffness = value(cx, j, "stiffness", h.stiffness);
+  return h;
+}
+
+MoverDesc parseMover(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"radius", "height", "step", "slope"}, "mover");
+  MoverDesc m;
+  m.radius = value(cx, j, "radius", m.radius);
+  m.height = value(cx, j, "height", m.height);
+  m.step = value(cx, j, "step", m.step);
+  m.slope = value(cx, j, "slope", m.slope);
+  return m;
+}
+
+CameraDesc parseCamera(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"fov", "near", "far", "main"}, "camera");
+  CameraDesc c;
+  c.fov = value(cx, j, "fov", c.fov);
+  c.nearPlane = value(cx, j, "near", c.nearPlane);
+  c.farPlane = value(cx, j, "far", c.farPlane);
+  c.main = value(cx, j, "main", c.main);
+  return c;
+}
+
+LightDesc parseLight(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"type", "color", "intensity", "range", "angle"}, "light");
+  LightDesc l;
+  const std::string type = value<std::string>(cx, j, "type", "point");
+  if (type != "point" && type != "spot") cx.fail("light type must be point or spot");
+  l.spot = type == "spot";
+  const auto c = j.find("color");
+  if (c != j.end()) l.color = vec3(cx, *c, "color");
+  l.intensity = value(cx, j, "intensity", l.intensity);
+  l.range = value(cx, j, "range", l.range);
+  l.angle = value(cx, j, "angle", l.angle);
+  return l;
+}
+
+SoundDesc parseSound(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"clip", "volume", "pitch", "loop", "playOnEnable", "spatial", "mute", "enabled"}, "sound");
+  SoundDesc s;
+  s.clip = value<std::string>(cx, j, "clip", "");
+  if (s.clip.empty()) cx.fail("a sound needs a clip");
+  s.volume = value(cx, j, "volume", s.volume);
+  s.pitch = value(cx, j, "pitch", s.pitch);
+  s.loop = value(cx, j, "loop", s.loop);
+  s.playOnEnable = value(cx, j, "playOnEnable", s.playOnEnable);
+  s.spatial = value(cx, j, "spatial", s.spatial);
+  s.mute = value(cx, j, "mute", s.mute);
+  s.enabled = value(cx, j, "enabled", s.enabled);
+  return s;
+}
+
+const char* const kUiKeys[] = {"canvas", "ui", "image", "text", "button", "toggle", "slider", "joystick"};
+
+struct Builder {
+  std::string file;
+  const std::vector<const ScriptType*>& types;
+  ActivationListener* listener;
+  LoadedScene& out;
+  std::vector<std::pair<Object*, json>> anims;
+
+  const ScriptType* type(const Context& cx, const std::string& name) const {
+    for (const ScriptType* t : types)
+      if (plainName(t->name) == plainName(name)) return t;
+    cx.fail("unknown script type '" + name + "'");
+  }
+
+  void object(const json& j, Object* parent) {
+    Context cx{file, parent ? parent->path() + "/?" : "?"};
+    if (!j.is_object()) cx.fail("an object must be a JSON object");
+    const auto nameIt = j.find("name");
+    if (nameIt == j.end() || !nameIt->is_string()) cx.fail("an object needs a name");
+    cx.object = (parent ? parent->path() + "/" : "") + nameIt->get<std::string>();
+    static const std::initializer_list<const char*> keys = {
+        "name", "tag", "active", "position", "rotation", "scale", "static", "children", "scripts", "mesh",
+        "collider", "body", "hinge", "mover", "camera", "light", "sound", "animator", "canvas", "ui",
+        "image", "text", "button", "toggle", "slider", "joystick"};
+    checkKeys(cx, j, keys, "the object");
+    auto obj = std::make_unique<Object>(nameIt->get<std::string>(), value<std::string>(cx, j, "tag", "Untagged"),
+                                        listener);
+    Object* o = obj.get();
+    if (parent) parent->addChild(o);
+    o->setActiveSilently(value(cx, j, "active", true));
+    o->setLocalPosition(value(cx, j, "position", Vec3(0)));
+    o->setLocalRotation(eulerToQuat(value(cx, j, "rotation", Vec3(0))));
+    o->setLocalScale(value(cx, j, "scale", Vec3(1)));
+    o->isStatic = value(cx, j, "static", false);
+    if (j.contains("mesh")) o->mesh = parseMesh(cx, j["mesh"]);
+    if (j.contains("collider")) o->collider = parseCollider(cx, j["collider"]);
+    if (j.contains("body")) {
+      if (!o->collider) cx.fail("a body needs a collider");
+      o->bodyDesc = parseBody(cx, j["body"]);
+    }
+    if (j.contains("hinge")) {
+      if (!o->bodyDesc) cx.fail("a hinge needs a body");
+      o->hingeDesc = parseHinge(cx, j["hinge"]);
+    }
+    if (j.contains("mover")) o->moverDesc = parseMover(cx, j["mover"]);
+    if (j.contains("camera")) o->camera = parseCamera(cx, j["camera"]);
+    if (j.contains("light")) o->light = parseLight(cx, j["light"]);
+    if (j.contains("sound")) o->soundDesc = parseSound(cx, j["sound"]);
+    if (j.contains("animator")) anims.emplace_back(o, j["animator"]);
+    json extra = nullptr;
+    for (const char* k : kUiKeys)
+      if (j.contains(k)) extra[k] = j[k];
+    o->sceneIndex = static_cast<int>(out.objects.size());
+    out.objects.push_back(std::move(obj));
+    out.extra.push_back(std::move(extra));
+    out.index.add(o);
+
+    if (const auto s = j.find("scripts"); s != j.end()) {
+      if (!s->is_array()) cx.fail("'scripts' must be an array");
+      for (const json& sj : *s) {
+        checkKeys(cx, sj, {"type", "enabled", "order", "fields"}, "a script");
+        const ScriptType* t = type(cx, value<std::string>(cx, sj, "type", ""));
+        const json fields = sj.value("fields", json::object());
+        if (!fields.is_object()) cx.fail("the fields of " + t->name + " must be an object");
+        out.scripts.push_back({o, t, value(cx, sj, "enabled", true),
+                               static_cast<int>(value(cx, sj, "order", 0.0f)), fields});
+      }
+    }
+    if (const auto c = j.find("children"); c != j.end()) {
+      if (!c->is_array()) cx.fail("'children' must be an array");
+      for (const json& cj : *c) object(cj, o);
+    }
+  }
+
+  void animator(Object* o, const json& j) {
+    Context cx{file, o->path()};
+    checkKeys(cx, j, {"enabled", "unscaledTime", "resetOnDisable", "flags", "states", "transitions"}, "animator");
+    std::map<std::string, bool> flags;
+    if (const auto f = j.find("flags"); f != j.end()) {
+      if (!f->is_object()) cx.fail("animator flags must be an object");
+      for (auto it = f->begin(); it != f->end(); ++it) flags[it.key()] = flag(cx, it.value(), it.key());
+    }
+    std::vector<AnimState> states;
+    std::map<std::string, int> stateIndex;
+    for (const json& sj : j.value("states", json::array())) {
+      checkKeys(cx, sj, {"name", "length", "loop", "tracks"}, "an animation state");
+      AnimState s;
+      s.name = value<std::string>(cx, sj, "name", "");
+      if (s.name.empty() || stateIndex.count(s.name)) cx.fail("animation states need distinct names");
+      s.length = value(cx, sj, "length", 0.0f);
+      s.loop = value(cx, sj, "loop", false);
+      for (const json& tj : sj.value("tracks", json::array())) s.tracks.push_back(track(cx, o, tj, s.name));
+      stateIndex[s.name] = static_cast<int>(states.size());
+      states.push_back(std::move(s));
+    }
+    std::vector<AnimTransition> transitions;
+    for (const json& tj : j.value("transitions", json::array())) {
+      checkKeys(cx, tj, {"from", "to", "when"}, "an animation transition");
+      AnimTransition t;
+      const std::string from = value<std::string>(cx, tj, "from", "*"), to = value<std::string>(cx, tj, "to", "");
+      if (from != "*") {
+        if (!stateIndex.count(from)) cx.fail("transition from unknown state '" + from + "'");
+        t.from = stateIndex[from];
+      }
+      if (!stateIndex.count(to)) cx.fail("transition to unknown state '" + to + "'");
+      t.to = stateIndex[to];
+      const json when = tj.value("when", json::object());
+      for (auto it = when.begin(); it != when.end(); ++it) {
+        if (!flags.count(it.key())) cx.fail("transition on undeclared flag '" + it.key() + "'");
+        t.when.emplace_back(it.key(), flag(cx, it.value(), it.key()));
+      }
+      transitions.push_back(std::move(t));
+    }
+    o->setAnim(std::make_unique<AnimControllerImpl>(std::move(states), std::move(transitions), std::move(flags),
+                                                    value(cx, j, "enabled", true), value(cx, j, "unscaledTime", false),
+                                                    value(cx, j, "resetOnDisable", false)));
+  }
+
+  AnimTrack track(const Context& cx, Object* o, const json& tj, const std::string& state) {
+    checkKeys(cx, tj, {"target", "property", "keys"}, "a track of state '" + state + "'");
+    AnimTrack t;
+    const std::string target = value<std::string>(cx, tj, "target", "");
+    t.target = ObjectIndex::findBelow(o, target);
+    if (!t.target) cx.fail("track target '" + target + "' is not below the controller");
+    static const std::map<std::string, TrackProperty> props = {{"position", TrackProperty::Position},
+                                                               {"rotation", TrackProperty::Rotation},
+                                                               {"color", TrackProperty::Color},
+                                                               {"alpha", TrackProperty::Alpha}};
+    const std::string p = value<std::string>(cx, tj, "property", "");
+    if (!props.count(p)) cx.fail("unknown track property '" + p + "'");
+    t.property = props.at(p);
+    const json keys = tj.value("keys", json::array());
+    if (!keys.is_array() || keys.empty()) cx.fail("a track needs keys");
+    for (const json& k : keys) {
+      if (!k.is_array() || k.size() != 2) cx.fail("a key is [time, value]");
+      t.times.push_back(num(cx, k[0], "time"));
+      if (!t.times.empty() && t.times.size() > 1 && t.times.back() < t.times[t.times.size() - 2])
+        cx.fail("keys must be in time order");
+      switch (t.property) {
+        case TrackProperty::Position: t.values.emplace_back(vec3(cx, k[1], "position"), 0); break;
+        case TrackProperty::Rotation: {
+          const Quat q = eulerToQuat(vec3(cx, k[1], "rotation"));
+          t.values.emplace_back(q.x, q.y, q.z, q.w);
+          break;
+        }
+        case TrackProperty::Color: t.values.push_back(vecN(cx, k[1], "color", 4)); break;
+        case TrackProperty::Alpha: t.values.emplace_back(num(cx, k[1], "alpha"), 0, 0, 0); break;
+      }
+    }
+    return t;
+  }
+};
+
+}  // namespace
+
+LoadedScene parseScene(const std::string& path, const std::vector<const ScriptType*>& types,
+                       ActivationListener* listener) {
+  std::ifstream in(path);
+  if (!in) throw SceneError(path + ": cannot open the scene file");
+  json root;
+  try {
+    root = json::parse(in);
+  } catch (const json::parse_error& e) {
+    throw SceneError(path + ": not valid JSON: " + e.what());
+  }
+  LoadedScene out;
+  out.file = path;
+  Context cx{path, "(scene)"};
+  checkKeys(cx, root, {"name", "objects"}, "the scene");
+  out.name = value<std::string>(cx, root, "name", "scene");
+  const json objects = root.value("objects", json::array());
+  if (!objects.is_array()) cx.fail("'objects' must be an array");
+  Builder b{path, types, listener, out, {}};
+  for (const json& j : objects) b.object(j, nullptr);
+  for (auto& [o, j] : b.anims) b.animator(o, j);
+  return out;
+}
+
+std::vector<std::pair<Script*, int>> createScripts(LoadedScene& scene, Engine& engine) {
+  std::vector<std::pair<Script*, int>> made;
+  for (PendingScript& p : scene.scripts) {
+    Context cx{scene.file, p.object->path()};
+    std::unique_ptr<Script> s = p.type->create();
+    ScriptHost::bind(*s, *p.object, engine, p.enabled);
+    for (auto field = p.fields.begin(); field != p.fields.end(); ++field) {
+      const std::string& name = field.key();
+      const json& value = field.value();
+      const FieldInfo* f = p.type->field(name);
+      if (!f) cx.fail("script " + p.type->name + " has no field '" + name + "'");
+      const auto resolve = [&](const std::string& path, std::string& why) { return scene.index.find(path, &why); };
+      const auto fail = [&](const std::string& what) { cx.fail("field " + p.type->name + "." + name + ": " + what); };
+      try {
+        ScriptHost::wire(*s, *f, value, resolve, fail);
+      } catch (const Fault& e) {
+        fail(e.what());
+      }
+    }
+    made.emplace_back(s.get(), p.order);
+    p.object->scripts().push_back(std::move(s));
+  }
+  return made;
+}
+
+}  // namespace dh

@@ -1,0 +1,21 @@
+#pragma once
+// The runtime with its subsystems as the game and the runner use it without a window: physics, sound
+// (silent, or a device when asked), the UI model.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scenario.h"
+
+namespace dh {
+
+struct HeadlessOptions {
+  Runtime::Options runtime;
+  bool soundDevice = false;  // play through the sound device instead of keeping sound silent
+};
+
+std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options);
+// What the scenario runner needs of the UI of that runtime.
+UiHooks uiHooks(Runtime& rt);
+
+}  // namespace dh

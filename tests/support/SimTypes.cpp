@@ -1,0 +1,8 @@
+#include "engine/core/Sim.h"
+#include "game/ScriptTable.h"
+
+namespace dh {
+
+const std::vector<const ScriptType*>& simScriptTypes() { return game::scriptTypes(); }
+
+}  // namespace dh
