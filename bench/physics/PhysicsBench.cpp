@@ -32,6 +32,8 @@ struct House {
     }
     // Between the rows of boxes.
     player = &world.addCharacter(&owners.back(), CharacterSettings{}, {1.0f, 1.02f, 1.0f});
+    // A few seconds of play, as in the game: the broadphase settles its trees meanwhile.
+    for (int frame = 0; frame < 180; ++frame) world.step(1.0f / 60.0f);
   }
 };
 

@@ -36,6 +36,8 @@ Collider::Collider(btDiscreteDynamicsWorld& world, void* owner, ColliderKind kin
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (kind == ColliderKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
+    // Asleep, Bullet leaves its bounds alone each step; setPose updates them when the engine moves it.
+    object->setActivationState(ISLAND_SLEEPING);
   }
   const btTransform t = placement(pose);
   object->setWorldTransform(t);

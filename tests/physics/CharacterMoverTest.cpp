@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "Testbed.h"
@@ -57,6 +60,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"ClimbsThe30cmStep", 1.0f, 0.3f + kStandingY, 3.0f},
                       StepCase{"StopsAtThe1mBlock", -1.0f, kStandingY, -2.0f + kRadius + kSkin}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RampCase {
+  const char* name;
+  float degrees;
+  bool climbs;
+};
+
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
+
+class CharacterMoverRamps : public ::testing::TestWithParam<RampCase> {};
+
+// A 6 m ramp at x = -12 rising toward +z from the floor near z = 5; the slope limit is 45°.
+TEST_P(CharacterMoverRamps, WalksUpOnlySlopesWithinItsLimit) {
+  const RampCase& c = GetParam();
+  Testbed bed;
+  char ramp = 0;
+  const float angle = glm::radians(c.degrees);
+  bed.world.addCollider(&ramp, ColliderKind::Static, Shape::box({1, 0.1f, 3}),
+                        {{-12, 3 * std::sin(angle) - 0.1f, 8}, glm::angleAxis(-angle, glm::vec3(1, 0, 0))});
+  bed.body.setPosition({-12, kStandingY, 3.5f});
+  bed.walk({0, 0, 2}, 2.0f);
+  if (c.climbs) {
+    EXPECT_GT(bed.body.position().y, kStandingY + 1.0f);
+    EXPECT_TRUE(bed.body.isGrounded());
+  } else {
+    // No higher than a step: a steep slope lower than that is climbed as a step would be.
+    EXPECT_LT(bed.body.position().y, kStandingY + bed.bodySettings.stepHeight + 0.05f);
+    EXPECT_LT(bed.body.position().z, 8.0f - 3 * std::cos(angle) + 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Testbed, CharacterMoverRamps,
+                         ::testing::Values(RampCase{"Gentle30", 30, true}, RampCase{"Steep60", 60, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterMover, LeavesTheGroundPastALedgeAndLandsAgain) {
   Testbed bed;

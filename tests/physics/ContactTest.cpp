@@ -28,6 +28,14 @@ struct Recorder {
       begins.insert(begins.end(), now.begin(), now.end());
     }
   }
+  // Frames in which nothing moves the player (grounded, joystick let go).
+  void idle(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      bed.world.step(kFrame);
+      const auto now = bed.world.takeContactBegins();
+      begins.insert(begins.end(), now.begin(), now.end());
+    }
+  }
 };
 
 TEST(Contacts, CapsuleAndTriggerBeginOncePerVisit) {
@@ -35,7 +43,9 @@ TEST(Contacts, CapsuleAndTriggerBeginOncePerVisit) {
   Recorder r(bed);
   r.walk({0, 0, -1}, 2.5f);  // from z = 0 into the trigger (z -2 to -3) and stop inside it
   EXPECT_EQ(count(r.begins, &bed.player, &bed.trigger), 1);
-  r.walk({0, 0, 0}, 1.0f);  // standing in it
+  r.walk({0, 0, 0}, 0.5f);  // standing in it
+  r.idle(0.5f);             // with no moves at all
+  r.walk({0, 0, 0}, 0.5f);
   EXPECT_EQ(count(r.begins, &bed.player, &bed.trigger), 1);
   r.walk({0, 0, 1}, 2.0f);  // out again
   EXPECT_EQ(count(r.begins, &bed.player, &bed.trigger), 1);

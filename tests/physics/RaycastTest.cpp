@@ -80,17 +80,23 @@ TEST(Raycast, SkipsADisabledColliderUntilItIsEnabledAgain) {
   EXPECT_EQ(hit->owner, &bed.wall);
 }
 
-TEST(Raycast, SeesAKinematicColliderWhereItWasJustMoved) {
+class RaycastMoved : public ::testing::TestWithParam<ColliderKind> {};
+
+TEST_P(RaycastMoved, SeesAColliderWhereItWasJustMoved) {
   Testbed bed;
   char drawer = 0;
-  Collider& collider =
-      bed.world.addCollider(&drawer, ColliderKind::Kinematic, Shape::box({0.5f, 0.5f, 0.5f}), {{-8, 1, 10}});
+  Collider& collider = bed.world.addCollider(&drawer, GetParam(), Shape::box({0.5f, 0.5f, 0.5f}), {{-8, 1, 10}});
   collider.setPose({{-8, 1, 6}});  // no step in between: the query must see the new place
-  const std::optional<RayHit> hit = bed.world.raycast({-8, 1, 4}, {0, 0, 1}, 10);
+  const std::optional<RayHit> hit = bed.world.raycast({-8, 1, 4}, {0, 0, 1}, 3);  // short of the old place
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->owner, &drawer);
   EXPECT_NEAR(hit->distance, 1.5f, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RaycastMoved, ::testing::Values(ColliderKind::Static, ColliderKind::Kinematic),
+                         [](const auto& info) {
+                           return std::string(info.param == ColliderKind::Static ? "Static" : "Kinematic");
+                         });
 
 TEST(Raycast, SeesAColliderAtItsOffsetFromTheOwner) {
   Testbed bed;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Testbed.h"
@@ -60,6 +62,24 @@ TEST(RigidBody, ReportsThePoseOfTheOwnerNotOfTheOffsetShape) {
   RigidBody& body = bed.world.addRigidBody(&lamp, Shape::sphere(0.25f, {0, -0.75f, 0}), 1.0f, {{-10, 1, 10}});
   bed.run(2.0f);  // the ball rests on the floor: its centre at 0.25, its owner 0.75 above
   EXPECT_NEAR(body.pose().position.y, 1.0f, 0.02f);
+}
+
+TEST(RigidBody, IsPushedByAKinematicColliderAtItsSpeedNotInKicks) {
+  Testbed bed;
+  char paddle = 0;
+  RigidBody& crate =
+      bed.world.addRigidBody(&bed.crate, Shape::box({0.25f, 0.25f, 0.25f}), 2.0f, {{-10, 0.25f, 10}});
+  Collider& pusher =
+      bed.world.addCollider(&paddle, ColliderKind::Kinematic, Shape::box({0.1f, 0.3f, 0.5f}), {{-10.6f, 0.3f, 10}});
+  // The engine sets the paddle once a frame, moving at 1 m/s; the world steps twice a frame.
+  float fastest = 0;
+  for (int frame = 1; frame <= 90; ++frame) {
+    pusher.setPose({{-10.6f + frame * kFrame, 0.3f, 10}});
+    bed.world.step(kFrame);
+    fastest = std::max(fastest, crate.linearVelocity().x);
+  }
+  EXPECT_GT(crate.pose().position.x, -10.0f + 0.5f);  // pushed along
+  EXPECT_LT(fastest, 1.3f);
 }
 
 TEST(RigidBody, DoesNothingInAZeroStep) {
