@@ -1,0 +1,28 @@
+#include "engine/render/Quality.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace dh {
+
+namespace {
+constexpr std::array<QualitySettings, 5> kPresets{{
+    // scale  lights specular detail smoothFog vignette grain
+    {0.5f, 2, false, false, false, false, false},
+    {0.67f, 3, false, true, false, true, false},
+    {0.8f, 4, true, true, true, true, true},
+    {1.0f, 6, true, true, true, true, true},
+    {1.0f, 8, true, true, true, true, true},
+}};
+}  // namespace
+
+const QualitySettings& qualitySettings(int level) {
+  return kPresets[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(kPresets.size()) - 1))];
+}
+
+int scaledExtent(int outputExtent, float renderScale) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(outputExtent) * renderScale)));
+}
+
+}  // namespace dh

@@ -1,0 +1,78 @@
+#pragma once
+// What the renderer draws in one frame: a plain description, filled by whoever owns the scene.
+// The renderer knows nothing of scene objects; the world is metres, y up, left-handed (z forward).
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace dh {
+
+// A floor index for things that belong to no floor (stairwells, the outside): always drawn and lit.
+constexpr int kAnyFloor = INT_MIN;
+
+enum class MeshShape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Cone, Plane };
+
+// Surface look; the fragment shader adds each one's grain and shine.
+enum class Material : std::uint8_t { Plaster, Wood, Metal, Fabric, Paper, Stone, Glass, Flat };
+
+struct CameraView {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1, 0, 0, 0};  // looks along rotation * +z, up is rotation * +y
+  float fovDegrees = 60;           // vertical
+  float nearPlane = 0.05f;
+  float farPlane = 60;
+  int floor = 0;  // the floor it stands on: floors further than one away are not drawn
+};
+
+struct MeshInstance {
+  MeshShape shape = MeshShape::Box;
+  // Full extent, centred on the object: box edges; cylinder, capsule and cone: diameter x, height y,
+  // diameter z; sphere: diameters; plane: x by z, facing +y.
+  glm::vec3 size{1.0f};
+  glm::mat4 world{1.0f};            // object to world (position, rotation, scale)
+  glm::vec4 color{1, 1, 1, 1};      // straight alpha; below 1 is drawn blended after the opaque pass
+  glm::vec3 emissive{0.0f};         // glows with no light (eyes, bulbs)
+  Material material = Material::Plaster;
+  // Static meshes never move: they are merged into one buffer per floor when the frame's
+  // staticVersion changes and ignored in the list on every other frame.
+  bool isStatic = false;
+  int floor = kAnyFloor;
+};
+
+enum class LightType : std::uint8_t { Point, Spot };
+
+struct Light {
+  LightType type = LightType::Point;
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0, 0, 1};  // spot lights: where the cone points
+  glm::vec3 color{1.0f};
+  float intensity = 1;
+  float range = 8;                // no light at or beyond this distance
+  float coneAngleDegrees = 45;    // spot lights: full opening angle; the edge is soft
+  int floor = kAnyFloor;          // lights of floors other than the camera's are left out
+};
+
+// Distance fog: nothing fades before `start`, everything is the fog colour from `end` on.
+struct Fog {
+  glm::vec3 color{0.0f};
+  float start = 2;
+  float end = 24;
+};
+
+struct RenderFrame {
+  CameraView camera;
+  std::vector<MeshInstance> meshes;
+  // Change it whenever the static meshes change (a load, a reload); the batches are rebuilt then.
+  std::uint64_t staticVersion = 0;
+  std::vector<Light> lights;
+  glm::vec3 ambient{0.012f, 0.012f, 0.016f};
+  Fog fog;
+  glm::vec3 clearColor{0.0f};
+  int quality = 2;   // 0..4, see Quality.h
+  float time = 0;    // seconds; moves the film grain
+};
+
+}  // namespace dh

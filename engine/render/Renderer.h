@@ -1,0 +1,40 @@
+#pragma once
+// Draws a frame: the 3-D view at the quality's render scale into an offscreen target, scaled up and
+// finished into the output, then the UI over it in screen pixels. Needs a current GL ES 3 context.
+#include <memory>
+#include <optional>
+
+#include "engine/render/PostPass.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace dh {
+
+// Where the frame goes: a framebuffer (0 for a window's own) and its size in pixels.
+struct OutputTarget {
+  GLuint framebuffer = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct RenderStats {
+  SceneStats scene;
+  int sceneWidth = 0;   // the 3-D view's own size, before scaling up
+  int sceneHeight = 0;
+};
+
+class Renderer {
+ public:
+  Renderer();
+  void render(const RenderFrame& frame, const OutputTarget& output);
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  SceneRenderer scene_;
+  PostPass post_;
+  std::optional<RenderTarget> sceneTarget_;
+  RenderStats stats_;
+};
+
+}  // namespace dh

@@ -1,0 +1,19 @@
+#include "engine/render/ShapeCache.h"
+
+#include <cmath>
+
+namespace dh {
+
+const ShapeCache::Entry& ShapeCache::get(MeshShape shape, glm::vec3 size) {
+  auto tenth = [](float v) { return static_cast<int>(std::lround(v * 1e4f)); };
+  Entry& e = entries_[Key{shape, tenth(size.x), tenth(size.y), tenth(size.z)}];
+  if (!e.mesh) {
+    MeshData data;
+    appendShape(shape, size, data);
+    e.triangles = data.triangleCount();
+    e.mesh = std::make_unique<GpuMesh>(data, VertexLook::PerDraw);
+  }
+  return e;
+}
+
+}  // namespace dh

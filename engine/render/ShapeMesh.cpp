@@ -1,0 +1,184 @@
+#include "engine/render/ShapeMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace dh {
+
+namespace {
+
+constexpr int kRoundSegments = 20;  // around cylinders, cones, spheres and capsules
+constexpr int kSphereRings = 12;    // pole to pole
+
+struct Builder {
+  MeshData& out;
+  glm::vec3 size;
+
+  std::uint32_t vertex(glm::vec3 p, glm::vec3 n) {
+    out.vertices.push_back({p, glm::normalize(n), grainOf(p), {255, 255, 255, 255}, {0, 0, 0, 0}});
+    return static_cast<std::uint32_t>(out.vertices.size() - 1);
+  }
+
+  glm::vec3 grainOf(glm::vec3 p) const {
+    std::array<int, 3> axes{0, 1, 2};
+    std::stable_sort(axes.begin(), axes.end(), [&](int a, int b) { return size[a] > size[b]; });
+    return {p[axes[0]], p[axes[1]], p[axes[2]]};
+  }
+
+  // Adds the triangle facing the way its vertices' normals point; drops degenerate ones (poles).
+  void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const auto& va = out.vertices[a];
+    const auto& vb = out.vertices[b];
+    const auto& vc = out.vertices[c];
+    const glm::vec3 face = glm::cross(vb.position - va.position, vc.position - va.position);
+    if (glm::dot(face, face) < 1e-14f) return;
+    if (glm::dot(face, va.normal + vb.normal + vc.normal) < 0) std::swap(b, c);
+    out.indices.insert(out.indices.end(), {a, b, c});
+  }
+
+  void quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    triangle(a, b, c);
+    triangle(a, c, d);
+  }
+};
+
+void box(Builder& b) {
+  const glm::vec3 h = b.size * 0.5f;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float side : {-1.0f, 1.0f}) {
+      glm::vec3 n(0.0f);
+      n[axis] = side;
+      const int u = (axis + 1) % 3;
+      const int v = (axis + 2) % 3;
+      std::array<std::uint32_t, 4> corner{};
+      for (int i = 0; i < 4; ++i) {
+        glm::vec3 p(0.0f);
+        p[axis] = side * h[axis];
+        p[u] = (i == 0 || i == 3 ? -1.0f : 1.0f) * h[u];
+        p[v] = (i < 2 ? -1.0f : 1.0f) * h[v];
+        corner[i] = b.vertex(p, n);
+      }
+      b.quad(corner[0], corner[1], corner[2], corner[3]);
+    }
+  }
+}
+
+void plane(Builder& b) {
+  const glm::vec3 h = b.size * 0.5f;
+  const glm::vec3 up(0, 1, 0);
+  b.quad(b.vertex({-h.x, 0, -h.z}, up), b.vertex({h.x, 0, -h.z}, up), b.vertex({h.x, 0, h.z}, up),
+         b.vertex({-h.x, 0, h.z}, up));
+}
+
+glm::vec2 around(int segment) {
+  const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments;
+  return {std::cos(a), std::sin(a)};
+}
+
+// A disc at height y facing `ny` (+1 up, -1 down).
+void cap(Builder& b, float y, float ny) {
+  const glm::vec3 h = b.size * 0.5f;
+  const glm::vec3 n(0, ny, 0);
+  const std::uint32_t centre = b.vertex({0, y, 0}, n);
+  const std::uint32_t first = static_cast<std::uint32_t>(b.out.vertices.size());
+  for (int s = 0; s <= kRoundSegments; ++s) {
+    const glm::vec2 c = around(s);
+    b.vertex({c.x * h.x, y, c.y * h.z}, n);
+  }
+  for (std::uint32_t s = 0; s < kRoundSegments; ++s) b.triangle(centre, first + s, first + s + 1);
+}
+
+// The side of a cylinder (top radius scale 1) or a cone (top radius scale 0).
+void roundSide(Builder& b, float topScale) {
+  const glm::vec3 h = b.size * 0.5f;
+  const std::uint32_t first = static_cast<std::uint32_t>(b.out.vertices.size());
+  for (int s = 0; s <= kRoundSegments; ++s) {
+    const glm::vec2 c = around(s);
+    // Slope of the side: the normal leans up by how much the radius shrinks per height.
+    const glm::vec3 n(c.x / h.x, (1.0f - topScale) / (2.0f * h.y), c.y / h.z);
+    b.vertex({c.x * h.x, -h.y, c.y * h.z}, n);
+    b.vertex({c.x * h.x * topScale, h.y, c.y * h.z * topScale}, n);
+  }
+  for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
+    const std::uint32_t i = first + 2 * s;
+    b.quad(i, i + 2, i + 3, i + 1);
+  }
+}
+
+// An ellipsoid of radii r whose upper half is lifted by `stretch` and lower half lowered by it.
+void roundedBody(Builder& b, glm::vec3 r, float stretch) {
+  const std::uint32_t first = static_cast<std::uint32_t>(b.out.vertices.size());
+  const int rows = kSphereRings + 2;  // the equator ring appears twice when stretched
+  for (int row = 0; row < rows; ++row) {
+    const int ring = row <= kSphereRings / 2 ? row : row - 1;
+    const bool upper = row <= kSphereRings / 2;
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
+    for (int s = 0; s <= kRoundSegments; ++s) {
+      const glm::vec2 c = around(s);
+      const glm::vec3 d(std::sin(polar) * c.x, std::cos(polar), std::sin(polar) * c.y);
+      const glm::vec3 p = d * r + glm::vec3(0, upper ? stretch : -stretch, 0);
+      b.vertex(p, d / r);
+    }
+  }
+  const std::uint32_t width = kRoundSegments + 1;
+  for (std::uint32_t row = 0; row + 1 < static_cast<std::uint32_t>(rows); ++row) {
+    for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
+      const std::uint32_t i = first + row * width + s;
+      b.quad(i, i + 1, i + width + 1, i + width);
+    }
+  }
+}
+
+}  // namespace
+
+void appendShape(MeshShape shape, glm::vec3 size, MeshData& out) {
+  Builder b{out, glm::max(size, glm::vec3(1e-4f))};
+  const glm::vec3 h = b.size * 0.5f;
+  switch (shape) {
+    case MeshShape::Box: box(b); break;
+    case MeshShape::Plane: plane(b); break;
+    case MeshShape::Cylinder:
+      roundSide(b, 1.0f);
+      cap(b, h.y, 1.0f);
+      cap(b, -h.y, -1.0f);
+      break;
+    case MeshShape::Cone:
+      roundSide(b, 0.0f);
+      cap(b, -h.y, -1.0f);
+      break;
+    case MeshShape::Sphere: roundedBody(b, h, 0.0f); break;
+    case MeshShape::Capsule: {
+      const float radius = std::min({h.x, h.z, h.y});
+      roundedBody(b, {h.x, radius, h.z}, h.y - radius);
+      break;
+    }
+  }
+}
+
+void appendInstance(const MeshInstance& instance, MeshData& out) {
+  const std::size_t firstVertex = out.vertices.size();
+  const std::size_t firstIndex = out.indices.size();
+  appendShape(instance.shape, instance.size, out);
+
+  const glm::mat3 linear(instance.world);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const std::array<std::uint8_t, 4> color{byte(instance.color.r), byte(instance.color.g), byte(instance.color.b),
+                                          byte(instance.color.a)};
+  const std::array<std::uint8_t, 4> glow{byte(instance.emissive.r), byte(instance.emissive.g),
+                                         byte(instance.emissive.b), static_cast<std::uint8_t>(instance.material)};
+  for (std::size_t i = firstVertex; i < out.vertices.size(); ++i) {
+    SceneVertex& v = out.vertices[i];
+    v.position = glm::vec3(instance.world * glm::vec4(v.position, 1.0f));
+    v.normal = glm::normalize(normalMatrix * v.normal);
+    v.color = color;
+    v.glow = glow;
+  }
+  // A mirroring transform turns every face inside out: turn them back.
+  if (glm::determinant(linear) < 0) {
+    for (std::size_t i = firstIndex; i < out.indices.size(); i += 3) std::swap(out.indices[i + 1], out.indices[i + 2]);
+  }
+}
+
+}  // namespace dh

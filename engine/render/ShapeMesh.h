@@ -1,0 +1,35 @@
+#pragma once
+// Triangles of the mesh shapes, in the one vertex layout the scene shader reads.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderFrame.h"
+
+namespace dh {
+
+struct SceneVertex {
+  glm::vec3 position;  // world space in static batches, object space in shape meshes
+  glm::vec3 normal;
+  // Object-space position with the object's longest axis first and its shortest last, so that wood
+  // grain runs along a plank and a floor's boards lie in its plane whatever way the object turns.
+  glm::vec3 grain;
+  std::array<std::uint8_t, 4> color;  // straight alpha
+  std::array<std::uint8_t, 4> glow;   // emissive rgb, material index
+};
+
+struct MeshData {
+  std::vector<SceneVertex> vertices;
+  std::vector<std::uint32_t> indices;  // triangles, outward faces counter-clockwise in x-y-z terms
+  std::size_t triangleCount() const { return indices.size() / 3; }
+};
+
+// Appends the shape in object space, centred, of full extent `size`, white, no glow, plaster.
+void appendShape(MeshShape shape, glm::vec3 size, MeshData& out);
+
+// Appends the instance in world space, its colour, glow and material written into the vertices.
+void appendInstance(const MeshInstance& instance, MeshData& out);
+
+}  // namespace dh

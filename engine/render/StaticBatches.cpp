@@ -1,0 +1,44 @@
+#include "engine/render/StaticBatches.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace dh {
+
+void StaticBatches::rebuild(std::span<const MeshInstance> meshes) {
+  using Key = std::tuple<int, bool, int, int>;  // floor, translucent, chunk x, chunk z
+  struct Pending {
+    MeshData data;
+    glm::vec3 min{INFINITY};
+    glm::vec3 max{-INFINITY};
+  };
+  std::map<Key, Pending> pending;
+  for (const MeshInstance& m : meshes) {
+    if (!m.isStatic) continue;
+    const glm::vec3 centre(m.world[3]);
+    const Key key{m.floor, m.color.a < 1.0f, static_cast<int>(std::floor(centre.x / kChunkSize)),
+                  static_cast<int>(std::floor(centre.z / kChunkSize))};
+    Pending& p = pending[key];
+    const std::size_t first = p.data.vertices.size();
+    appendInstance(m, p.data);
+    for (std::size_t i = first; i < p.data.vertices.size(); ++i) {
+      p.min = glm::min(p.min, p.data.vertices[i].position);
+      p.max = glm::max(p.max, p.data.vertices[i].position);
+    }
+  }
+  batches_.clear();
+  for (auto& [key, p] : pending) {
+    if (p.data.indices.empty()) continue;
+    Batch b;
+    b.floor = std::get<0>(key);
+    b.translucent = std::get<1>(key);
+    b.boundsMin = p.min;
+    b.boundsMax = p.max;
+    b.triangles = p.data.triangleCount();
+    b.mesh = std::make_unique<GpuMesh>(p.data, VertexLook::InVertices);
+    batches_.push_back(std::move(b));
+  }
+}
+
+}  // namespace dh

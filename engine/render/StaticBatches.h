@@ -1,0 +1,35 @@
+#pragma once
+// The static meshes merged into few vertex buffers: one per floor and stretch of ground (a square of
+// kChunkSize metres), opaque and translucent apart, built when the static meshes change.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/GpuMesh.h"
+#include "engine/render/RenderFrame.h"
+
+namespace dh {
+
+class StaticBatches {
+ public:
+  static constexpr float kChunkSize = 16.0f;
+
+  struct Batch {
+    int floor = kAnyFloor;
+    bool translucent = false;
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
+    std::size_t triangles = 0;
+    std::unique_ptr<GpuMesh> mesh;
+  };
+
+  // Merges the static instances of `meshes` (the others are left out).
+  void rebuild(std::span<const MeshInstance> meshes);
+  const std::vector<Batch>& batches() const { return batches_; }
+
+ private:
+  std::vector<Batch> batches_;
+};
+
+}  // namespace dh

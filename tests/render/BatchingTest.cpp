@@ -1,0 +1,94 @@
+// Static meshes merged per floor and rebuilt only when told; floors out of view are not drawn.
+#include "OffscreenFixture.h"
+
+namespace dh::testing {
+namespace {
+
+constexpr int kSize = 64;
+
+// A glowing box straight ahead of the camera, so that it shows with no light at all.
+MeshInstance glowingBox(int floor, bool isStatic, glm::vec3 glow = {0, 1, 0}) {
+  MeshInstance m = box({0, 0, 4}, glm::vec3(1.5f), {0, 0, 0, 1});
+  m.emissive = glow;
+  m.floor = floor;
+  m.isStatic = isStatic;
+  return m;
+}
+
+glm::vec3 centreColor(const PixelImage& image) {
+  const std::uint8_t* p = image.at(kSize / 2, kSize / 2);
+  return {p[0], p[1], p[2]};
+}
+
+using BatchingTest = OffscreenTest;
+
+TEST_F(BatchingTest, OnlyTheCameraFloorAndItsNeighboursAreDrawn) {
+  struct Case {
+    int meshFloor;
+    bool drawn;
+  };
+  const Case cases[] = {{0, true}, {1, true}, {-1, true}, {2, false}, {-2, false}, {kAnyFloor, true}};
+  for (bool isStatic : {true, false}) {
+    for (const Case& c : cases) {
+      RenderFrame frame = darkFrame();
+      frame.staticVersion = static_cast<std::uint64_t>(c.meshFloor) * 2 + (isStatic ? 1 : 0);
+      frame.meshes = {glowingBox(c.meshFloor, isStatic)};
+      const glm::vec3 color = centreColor(render(frame, kSize, kSize));
+      EXPECT_EQ(color.g > 100, c.drawn) << "floor " << c.meshFloor << (isStatic ? " static" : " moving");
+    }
+  }
+}
+
+TEST_F(BatchingTest, StaticMeshesAreRebuiltOnlyWhenTheVersionChanges) {
+  RenderFrame frame = darkFrame();
+  frame.staticVersion = 1;
+  frame.meshes = {glowingBox(0, true, {0, 1, 0})};
+  EXPECT_GT(centreColor(render(frame, kSize, kSize)).g, 100);
+  EXPECT_EQ(renderer->stats().scene.drawCalls, 1);
+
+  // Same version: the batch keeps the green box, whatever the list now says (even nothing).
+  frame.meshes = {glowingBox(0, true, {1, 0, 0})};
+  glm::vec3 color = centreColor(render(frame, kSize, kSize));
+  EXPECT_GT(color.g, 100);
+  EXPECT_LT(color.r, 10);
+  frame.meshes.clear();
+  EXPECT_GT(centreColor(render(frame, kSize, kSize)).g, 100);
+
+  // A new version takes the list as it is now.
+  frame.staticVersion = 2;
+  frame.meshes = {glowingBox(0, true, {1, 0, 0})};
+  color = centreColor(render(frame, kSize, kSize));
+  EXPECT_GT(color.r, 100);
+  EXPECT_LT(color.g, 10);
+}
+
+TEST_F(BatchingTest, ManyStaticBoxesOfAFloorShareOneDrawCall) {
+  RenderFrame frame = darkFrame();
+  for (int i = 0; i < 50; ++i) {  // all within one stretch of ground (x and z from 0 to 16)
+    MeshInstance m = box({0.2f + 0.45f * static_cast<float>(i % 10), 0.45f * static_cast<float>(i / 10), 8},
+                         glm::vec3(0.4f));
+    m.isStatic = true;
+    frame.meshes.push_back(m);
+  }
+  MeshInstance moving = glowingBox(0, false);
+  frame.meshes.push_back(moving);
+  render(frame, kSize, kSize);
+  EXPECT_EQ(renderer->stats().scene.drawCalls, 2);  // one batch, one moving box
+  EXPECT_EQ(renderer->stats().scene.triangles, 51u * 12u);
+}
+
+TEST_F(BatchingTest, TranslucentMeshesShowWhatLiesBehind) {
+  RenderFrame frame = darkFrame();
+  MeshInstance behind = glowingBox(0, false, {1, 0, 0});
+  behind.world[3] = glm::vec4(0, 0, 6, 1);
+  MeshInstance glass = box({0, 0, 3}, {3, 3, 0.1f}, {0.2f, 0.2f, 1.0f, 0.5f});
+  glass.emissive = {0, 0, 0.6f};
+  glass.isStatic = true;
+  frame.meshes = {glass, behind};
+  const glm::vec3 color = centreColor(render(frame, kSize, kSize));
+  EXPECT_GT(color.r, 60);  // the red box through the glass
+  EXPECT_GT(color.b, 60);  // and the glass's own glow
+}
+
+}  // namespace
+}  // namespace dh::testing

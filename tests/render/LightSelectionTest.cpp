@@ -1,0 +1,55 @@
+// With a light budget, the lights that matter to the view are kept.
+#include <gtest/gtest.h>
+
+#include "engine/render/LightSelection.h"
+
+namespace dh {
+namespace {
+
+Light pointLight(glm::vec3 position, float range, int floor = 0) {
+  Light l;
+  l.position = position;
+  l.range = range;
+  l.floor = floor;
+  return l;
+}
+
+class LightSelectionTest : public ::testing::Test {
+ protected:
+  LightSelectionTest() {
+    frame.camera.position = {0, 0, 0};
+    frame.camera.farPlane = 60;
+    frame.camera.floor = 0;
+  }
+  std::vector<int> select(int maxLights) {
+    const Frustum view(projectionMatrix(frame.camera, 16.0f / 9.0f) * viewMatrix(frame.camera));
+    return selectLights(frame, view, maxLights);
+  }
+  RenderFrame frame;
+};
+
+TEST_F(LightSelectionTest, LeavesOutLightsThatCannotShowAndKeepsTheRestInOrder) {
+  frame.lights = {
+      pointLight({0, 0, 10}, 4),        // 0: ahead
+      pointLight({0, 0, 10}, 4, 1),     // 1: the floor above
+      pointLight({0, 0, -20}, 4),       // 2: behind, out of reach of the view
+      pointLight({0, 0, -3}, 6),        // 3: behind but reaching into the view
+      pointLight({2, 0, 5}, 0),         // 4: no range
+      pointLight({0, 0, 6}, 4, kAnyFloor),  // 5: belongs to no floor
+  };
+  Light off = pointLight({0, 0, 4}, 4);
+  off.intensity = 0;
+  frame.lights.push_back(off);  // 6: switched off
+  EXPECT_EQ(select(8), (std::vector<int>{3, 5, 0}));
+}
+
+TEST_F(LightSelectionTest, BudgetKeepsTheLightsReachingFurthestPastTheCamera) {
+  Light flashlight = pointLight({0.2f, -0.3f, 0.1f}, 15);
+  flashlight.type = LightType::Spot;
+  frame.lights = {pointLight({0, 0, 30}, 8), pointLight({3, 0, 12}, 8), flashlight, pointLight({-2, 0, 9}, 8)};
+  EXPECT_EQ(select(2), (std::vector<int>{2, 3}));
+  EXPECT_EQ(select(0), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace dh

@@ -1,0 +1,126 @@
+// The shapes are closed, face outwards and have the extent they are asked for, also after transforms.
+#include <cmath>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/render/ShapeMesh.h"
+
+namespace dh {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Positive for a closed mesh whose faces wind outwards, and its volume then.
+float signedVolume(const MeshData& mesh) {
+  float volume = 0;
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+    const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+    const glm::vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+    volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
+  }
+  return volume;
+}
+
+// Every face winds the way its vertex normals point.
+void expectFacesAgreeWithNormals(const MeshData& mesh, const std::string& what) {
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const SceneVertex& a = mesh.vertices[mesh.indices[i]];
+    const SceneVertex& b = mesh.vertices[mesh.indices[i + 1]];
+    const SceneVertex& c = mesh.vertices[mesh.indices[i + 2]];
+    const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << what << " triangle " << i / 3;
+    ASSERT_NEAR(glm::length(a.normal), 1.0f, 1e-4f) << what;
+  }
+}
+
+struct ShapeCase {
+  MeshShape shape;
+  const char* name;
+  glm::vec3 size;
+  float volume;  // of the ideal shape; the mesh approximates round ones
+  float tolerance;
+};
+
+class ShapeMeshTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeMeshTest, ClosedOutwardAndOfTheAskedExtent) {
+  const ShapeCase& c = GetParam();
+  MeshData mesh;
+  appendShape(c.shape, c.size, mesh);
+  ASSERT_FALSE(mesh.indices.empty());
+  expectFacesAgreeWithNormals(mesh, c.name);
+  EXPECT_NEAR(signedVolume(mesh), c.volume, c.volume * c.tolerance) << c.name;
+
+  glm::vec3 min(INFINITY), max(-INFINITY);
+  for (const SceneVertex& v : mesh.vertices) {
+    min = glm::min(min, v.position);
+    max = glm::max(max, v.position);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(max[axis], c.size[axis] * 0.5f, 1e-4f) << c.name << " axis " << axis;
+    EXPECT_NEAR(min[axis], -c.size[axis] * 0.5f, 1e-4f) << c.name << " axis " << axis;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeMeshTest,
+    ::testing::Values(ShapeCase{MeshShape::Box, "box", {0.4f, 2.0f, 1.2f}, 0.96f, 1e-4f},
+                      ShapeCase{MeshShape::Cylinder, "cylinder", {0.6f, 1.5f, 0.6f}, kPi * 0.09f * 1.5f, 0.03f},
+                      ShapeCase{MeshShape::Cone, "cone", {1.0f, 2.0f, 1.0f}, kPi * 0.25f * 2.0f / 3.0f, 0.03f},
+                      ShapeCase{MeshShape::Sphere, "sphere", {1.0f, 1.0f, 1.0f}, kPi / 6.0f, 0.06f},
+                      ShapeCase{MeshShape::Sphere, "ellipsoid", {0.5f, 2.0f, 1.0f}, kPi / 6.0f, 0.06f},
+                      // A body-sized capsule: a cylinder of 1.2 m between two half-balls of 0.4 m.
+                      ShapeCase{MeshShape::Capsule, "capsule", {0.8f, 2.0f, 0.8f},
+                                kPi * 0.16f * 1.2f + kPi * 4.0f / 3.0f * 0.064f, 0.05f}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+TEST(ShapeMeshPlaneTest, FacesUpAcrossItsExtent) {
+  MeshData mesh;
+  appendShape(MeshShape::Plane, {4, 1, 2}, mesh);
+  ASSERT_EQ(mesh.triangleCount(), 2u);
+  expectFacesAgreeWithNormals(mesh, "plane");
+  for (const SceneVertex& v : mesh.vertices) {
+    EXPECT_EQ(v.normal, glm::vec3(0, 1, 0));
+    EXPECT_EQ(v.position.y, 0.0f);
+    EXPECT_EQ(std::abs(v.position.x), 2.0f);
+    EXPECT_EQ(std::abs(v.position.z), 1.0f);
+  }
+}
+
+TEST(ShapeMeshInstanceTest, TransformsKeepFacesOutwardEvenWhenMirrored) {
+  const glm::mat4 turned = glm::rotate(glm::translate(glm::mat4(1.0f), {3, 1, -2}), 0.7f, glm::vec3(0.3f, 1, 0.2f));
+  for (const glm::vec3 scale : {glm::vec3(1, 2, 1), glm::vec3(-1, 1, 1), glm::vec3(1, -0.5f, -2)}) {
+    MeshInstance instance;
+    instance.shape = MeshShape::Cylinder;
+    instance.size = {0.5f, 1, 0.5f};
+    instance.world = glm::scale(turned, scale);
+    instance.color = {1, 0.5f, 0, 1};
+    instance.emissive = {0, 0, 1};
+    instance.material = Material::Wood;
+    MeshData mesh;
+    appendInstance(instance, mesh);
+    expectFacesAgreeWithNormals(mesh, "transformed cylinder");
+    // The volume is measured about the origin, which works for any closed mesh wherever it sits.
+    const float scaleVolume = std::abs(scale.x * scale.y * scale.z);
+    EXPECT_NEAR(signedVolume(mesh), kPi * 0.0625f * scaleVolume, 0.03f * kPi * 0.0625f * scaleVolume);
+    const SceneVertex& v = mesh.vertices.front();
+    EXPECT_EQ(v.color, (std::array<std::uint8_t, 4>{255, 128, 0, 255}));
+    EXPECT_EQ(v.glow, (std::array<std::uint8_t, 4>{0, 0, 255, static_cast<std::uint8_t>(Material::Wood)}));
+  }
+}
+
+TEST(ShapeMeshGrainTest, LongestAxisComesFirst) {
+  MeshData mesh;
+  appendShape(MeshShape::Box, {0.1f, 3.0f, 0.8f}, mesh);  // a plank standing up
+  glm::vec3 extent(0.0f);
+  for (const SceneVertex& v : mesh.vertices) extent = glm::max(extent, glm::abs(v.grain));
+  EXPECT_FLOAT_EQ(extent.x, 1.5f);
+  EXPECT_FLOAT_EQ(extent.y, 0.4f);
+  EXPECT_FLOAT_EQ(extent.z, 0.05f);
+}
+
+}  // namespace
+}  // namespace dh
