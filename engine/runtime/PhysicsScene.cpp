@@ -1,0 +1,120 @@
+#include "engine/runtime/PhysicsScene.h"
+
+#include <stdexcept>
+
+#include "engine/runtime/ColliderShape.h"
+
+namespace dh {
+namespace {
+
+Vec3 worldScale(const Object& o) {
+  const glm::mat4 m = o.worldMatrix();
+  return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+}
+
+physics::Pose poseOf(const Object& o) { return {o.position(), o.rotation()}; }
+
+}  // namespace
+
+PhysicsScene::PhysicsScene(Runtime& rt) : rt_(rt), world_(std::make_unique<physics::PhysicsWorld>()) {
+  rt_.setRayFunction([this](Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) {
+    return raycast(origin, direction, maxDistance, hit);
+  });
+}
+
+void PhysicsScene::attach(const SceneParts& scene) {
+  for (Object* o : scene.objects) {
+    try {
+      attachObject(*o);
+    } catch (const std::runtime_error& e) {
+      detachAll();
+      throw std::runtime_error("object '" + o->path() + "': " + e.what());
+    }
+  }
+}
+
+void PhysicsScene::attachObject(Object& o) {
+  if (o.moverDesc) {
+    if (o.collider) throw std::runtime_error("a mover's capsule is its object's collider: drop the collider");
+    const MoverDesc& d = *o.moverDesc;
+    physics::CharacterSettings settings;
+    settings.radius = d.radius;
+    settings.height = d.height;
+    settings.stepHeight = d.step;
+    settings.slopeLimitDegrees = d.slope;
+    physics::CharacterMover& m = world_->addCharacter(&o, settings, o.position());
+    o.mover_ = movers_.emplace_back(std::make_unique<ObjectMover>(o, m, rt_)).get();
+    return;
+  }
+  if (!o.collider) return;
+  const physics::Shape shape = colliderShape(*o.collider, worldScale(o));
+  if (o.bodyDesc) {
+    if (o.bodyDesc->mass <= 0) throw std::runtime_error("a body's mass must be above 0");
+    physics::RigidBody& b = world_->addRigidBody(&o, shape, o.bodyDesc->mass, poseOf(o));
+    b.setGravityEnabled(o.bodyDesc->gravity);
+    o.body_ = bodies_.emplace_back(std::make_unique<ObjectBody>(o, b)).get();
+    if (o.hingeDesc) {
+      const HingeDesc& h = *o.hingeDesc;
+      physics::HingeSettings settings;
+      settings.lowerLimitDegrees = h.minAngle;
+      settings.upperLimitDegrees = h.maxAngle;
+      settings.springRate = h.stiffness;
+      const Vec3 pivot(o.worldMatrix() * glm::vec4(h.pivot, 1));
+      physics::Hinge& joint = world_->addHinge(b, pivot, o.rotation() * h.axis, settings);
+      joint.setSpringEnabled(h.spring);
+      o.hinge_ = hinges_.emplace_back(std::make_unique<ObjectHinge>(joint)).get();
+    }
+    return;
+  }
+  const physics::ColliderKind kind = o.collider->trigger ? physics::ColliderKind::Trigger
+                                     : o.isStatic        ? physics::ColliderKind::Static
+                                                         : physics::ColliderKind::Kinematic;
+  const physics::Pose pose = poseOf(o);
+  colliders_.push_back({&o, &world_->addCollider(&o, kind, shape, pose), !o.isStatic, pose.position, pose.rotation});
+}
+
+// The objects may be gone already (a scene that failed to load): nothing here touches them.
+void PhysicsScene::detachAll() {
+  colliders_.clear();
+  hinges_.clear();
+  bodies_.clear();
+  movers_.clear();
+  world_ = std::make_unique<physics::PhysicsWorld>();
+}
+
+void PhysicsScene::afterScripts(float dt, float) {
+  for (PlacedCollider& c : colliders_) {
+    c.collider->setEnabled(c.object->activeInHierarchy());
+    if (!c.follows) continue;
+    const Vec3 p = c.object->position();
+    const Quat q = c.object->rotation();
+    if (p == c.position && q == c.rotation) continue;
+    c.position = p;
+    c.rotation = q;
+    c.collider->setPose({p, q});
+  }
+  for (auto& b : bodies_) b->sync();
+  for (auto& m : movers_) m->sync();
+  world_->step(dt);
+  for (auto& b : bodies_) b->writeBack();
+  for (const physics::ContactPair& c : world_->takeContactBegins())
+    rt_.queueContact(*static_cast<Object*>(c.a), *static_cast<Object*>(c.b));
+}
+
+const ObjectMover* PhysicsScene::playerMover() const {
+  if (movers_.empty()) return nullptr;
+  for (auto* o = static_cast<Object*>(rt_.mainCamera()); o; o = o->parent())
+    if (o->mover_) return static_cast<const ObjectMover*>(o->mover_);
+  return movers_.front().get();
+}
+
+bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) const {
+  const ObjectMover* player = playerMover();
+  const auto found = world_->raycast(origin, direction, maxDistance, player ? &player->object() : nullptr);
+  if (!found) return false;
+  hit.distance = found->distance;
+  hit.object = static_cast<Object*>(found->owner);
+  return true;
+}
+
+}  // namespace dh

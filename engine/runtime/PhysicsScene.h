@@ -1,0 +1,50 @@
+#pragma once
+// The physics world under the scene: a collider, body, hinge or character mover for every object whose
+// scene entry asks for one, kept where the objects are (and the objects where the bodies are), stepped
+// with the game's frame time after the scripts; contact begins go to the scripts at the next frame, and
+// the runtime's view ray is a ray through this world.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Subsystem.h"
+#include "engine/runtime/PhysicsAdapters.h"
+#include "physics/PhysicsWorld.h"
+
+namespace dh {
+
+class PhysicsScene final : public Subsystem {
+ public:
+  explicit PhysicsScene(Runtime& rt);
+
+  void attach(const SceneParts& scene) override;
+  void detachAll() override;
+  void afterScripts(float dt, float realDt) override;
+
+  // The first thing a ray meets, past the player's own capsule.
+  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) const;
+  physics::PhysicsWorld& world() { return *world_; }
+
+ private:
+  // A collider with no body: static, or moved with its object (kinematic, or a trigger that moves).
+  struct PlacedCollider {
+    Object* object;
+    physics::Collider* collider;
+    bool follows;
+    Vec3 position;
+    Quat rotation;
+  };
+
+  void attachObject(Object& o);
+  // The mover of the object carrying the main camera, or else the first in scene order.
+  const ObjectMover* playerMover() const;
+
+  Runtime& rt_;
+  std::unique_ptr<physics::PhysicsWorld> world_;
+  std::vector<PlacedCollider> colliders_;
+  std::vector<std::unique_ptr<ObjectBody>> bodies_;
+  std::vector<std::unique_ptr<ObjectHinge>> hinges_;
+  std::vector<std::unique_ptr<ObjectMover>> movers_;
+};
+
+}  // namespace dh

@@ -1,0 +1,54 @@
+// Physics entries a scene cannot have stop loading with a message naming the file and the object.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "PhysicsProbes.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/runtime/Headless.h"
+
+namespace dh::test {
+namespace {
+
+std::string loadError(const std::string& objectsJson) {
+  const auto file = std::filesystem::temp_directory_path() / ("dh-physics-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"name": "t", "objects": [)" << objectsJson << "]}";
+  HeadlessOptions o;
+  o.runtime.scenePath = file.string();
+  auto rt = makeHeadlessRuntime(physicsProbeTypes(), o);
+  std::string error;
+  try {
+    rt->load();
+  } catch (const SceneError& e) {
+    error = e.what();
+  }
+  std::filesystem::remove(file);
+  return error;
+}
+
+TEST(PhysicsSceneErrors, NameTheFileTheObjectAndTheFault) {
+  struct Case {
+    const char* objects;
+    std::vector<const char*> mentions;
+  };
+  const Case cases[] = {
+      {R"({"name": "Room", "children": [{"name": "Funnel", "collider": {"shape": "cone"}}]})",
+       {"dh-physics", "'Room/Funnel'", "collider"}},
+      {R"({"name": "Rug", "collider": {"shape": "plane"}})", {"'Rug'", "collider"}},
+      {R"({"name": "Ghost", "collider": {}, "body": {"mass": 0}})", {"'Ghost'", "mass"}},
+      {R"({"name": "Body", "collider": {}, "mover": {}})", {"'Body'", "collider"}},
+      {R"({"name": "Wall", "collider": {}}, {"name": "P", "scripts": [{"type": "Walker", "fields": {"mover": "Wall"}}]})",
+       {"'P'", "mover", "Wall"}},
+  };
+  for (const Case& c : cases) {
+    const std::string error = loadError(c.objects);
+    ASSERT_FALSE(error.empty()) << c.objects;
+    for (const char* m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << " lacks " << m;
+  }
+  EXPECT_EQ(loadError(R"({"name": "Box", "collider": {"shape": "capsule"}, "body": {}})"), "");
+}
+
+}  // namespace
+}  // namespace dh::test

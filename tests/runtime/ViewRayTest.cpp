@@ -1,0 +1,47 @@
+// The view ray through the physics world, as a script casts it from the main camera.
+#include <gtest/gtest.h>
+
+#include "Room.h"
+
+namespace dh::test {
+namespace {
+
+struct RayCase {
+  const char* name;
+  const char* setup;  // scenario lines before the look
+  const char* hitName;  // "" for no hit
+  const char* hitTag;
+  float distance;
+};
+
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewRay : public ::testing::TestWithParam<RayCase> {};
+
+// The camera stands at (0, 1.7, 0) looking along +z unless a case turns it.
+TEST_P(ViewRay, ReportsTheFirstHitsDistanceNameAndTag) {
+  const RayCase& c = GetParam();
+  Room room;
+  room.run(c.setup);
+  room.run("frames 2");
+  const Looker& look = room.script<Looker>("Camera");
+  ASSERT_EQ(look.hit, *c.hitName != '\0') << look.hitName;
+  EXPECT_EQ(look.hitName, c.hitName);
+  EXPECT_EQ(look.hitTag, c.hitTag);
+  EXPECT_NEAR(look.distance, c.distance, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Room, ViewRay,
+    ::testing::Values(RayCase{"AheadToTheWall", "", "Wall", "Plaster", 4.9f},
+                      RayCase{"DownPastThePlayersOwnCapsule", "aim Floor", "Floor", "Untagged", 1.7f},
+                      // From (0, 1.7, 0) toward the box's centre (2, 0.25, 3): in through its face at z = 2.75.
+                      RayCase{"ToATaggedBox", "aim RedBox", "RedBox", "Crate", 3.5624f},
+                      RayCase{"ToABoxWhereAScriptJustMovedIt", "set pos:Panel 0 1.5 2", "Panel", "Screen", 1.9f},
+                      RayCase{"NotAtAHiddenWall", "set active:Wall false", "", "", 0},
+                      RayCase{"ThroughATrigger", "teleport -7 1 -3", "", "", 0},
+                      RayCase{"NotBeyondItsReach", "set Looker.reach 4", "", "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dh::test
