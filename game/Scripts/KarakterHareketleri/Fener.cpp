@@ -3,7 +3,7 @@
 namespace dh {
 
 namespace {
-// How fast the lamp catches up with the view (per second); high enough that it never lags a turn long.
+// How fast the lamp catches up with the view, per second: enough that it never trails a turn for long.
 constexpr float kFollowRate = 12;
 }  // namespace
 
@@ -15,8 +15,11 @@ const ScriptType& Fener::type() {
   return t;
 }
 
+void Fener::start() { held_ = glm::inverse(kamera->rotation()) * Flash->rotation(); }
+
 void Fener::update() {
-  Flash->setRotation(slerpClamped(Flash->rotation(), kamera->rotation(), kFollowRate * deltaTime()));
+  const Quat rest = kamera->rotation() * held_;
+  Flash->setRotation(slerpClamped(Flash->rotation(), rest, kFollowRate * deltaTime()));
 }
 
 }  // namespace dh

@@ -1,5 +1,6 @@
 #pragma once
-// The hand flashlight follows the camera's turn with a slight lag, as a held lamp does.
+// The hand flashlight follows the camera's turn with a slight lag, as a held lamp does, keeping the
+// angle to the camera that the scene gives it.
 #include "platform/ScriptType.h"
 
 namespace dh {
@@ -12,7 +13,11 @@ class Fener : public Script {
   Ref<SceneObject> Flash;
   Ref<SceneObject> kamera;
 
+  void start() override;
   void update() override;
+
+ private:
+  Quat held_{1, 0, 0, 0};  // the lamp's rotation relative to the camera at rest
 };
 
 }  // namespace dh
