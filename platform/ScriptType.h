@@ -45,7 +45,10 @@ struct FieldInfo {
   std::string name;      // as the game names it (may contain İ and ı)
   ValueKind kind{};
   bool isList = false;
-  const ScriptType* scriptType = nullptr;  // for script references: the referred type
+  // For script references: the referred type. Fetched when asked, since script types refer to each
+  // other in cycles (chasers of one group reach the other groups) and none can wait for another's table.
+  const ScriptType& (*referredType)() = nullptr;
+  const ScriptType* scriptType() const { return referredType ? &referredType() : nullptr; }
 
   // Element access; scalars have exactly one element.
   std::function<std::size_t(Script&)> length;
@@ -139,7 +142,7 @@ class ScriptTypeBuilder {
     if constexpr (detail::IsScriptRef<Elem>::value) {
       using T = std::remove_pointer_t<decltype(std::declval<Elem>().get())>;
       f.kind = ValueKind::Script;
-      f.scriptType = &T::type();
+      f.referredType = &T::type;
     } else {
       f.kind = detail::FieldTraits<Elem>::kind;
     }

@@ -321,7 +321,7 @@ void Scenario::set(const std::string& target, const std::string& value) {
         if (value == "null") { v = static_cast<void*>(nullptr); break; }
         Object* o = rt_.findObject(value);
         if (!o) bad("no object '" + value + "'");
-        void* p = ScriptHost::referent(*o, f.kind, f.scriptType);
+        void* p = ScriptHost::referent(*o, f.kind, f.scriptType());
         if (!p) bad("'" + value + "' has no " + kindName(f.kind));
         v = p;
       }

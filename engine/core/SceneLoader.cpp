@@ -398,11 +398,18 @@ LoadedScene parseScene(const std::string& path, const std::vector<const ScriptTy
 }
 
 std::vector<std::pair<Script*, int>> createScripts(LoadedScene& scene, Engine& engine) {
+  // Every script exists before any is wired, so a field may refer to a script on a later object.
   std::vector<std::pair<Script*, int>> made;
   for (PendingScript& p : scene.scripts) {
-    Context cx{scene.file, p.object->path()};
     std::unique_ptr<Script> s = p.type->create();
     ScriptHost::bind(*s, *p.object, engine, p.enabled);
+    made.emplace_back(s.get(), p.order);
+    p.object->scripts().push_back(std::move(s));
+  }
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    PendingScript& p = scene.scripts[i];
+    Script& s = *made[i].first;
+    Context cx{scene.file, p.object->path()};
     for (auto field = p.fields.begin(); field != p.fields.end(); ++field) {
       const std::string& name = field.key();
       const json& value = field.value();
@@ -411,13 +418,11 @@ std::vector<std::pair<Script*, int>> createScripts(LoadedScene& scene, Engine& e
       const auto resolve = [&](const std::string& path, std::string& why) { return scene.index.find(path, &why); };
       const auto fail = [&](const std::string& what) { cx.fail("field " + p.type->name + "." + name + ": " + what); };
       try {
-        ScriptHost::wire(*s, *f, value, resolve, fail);
+        ScriptHost::wire(s, *f, value, resolve, fail);
       } catch (const Fault& e) {
         fail(e.what());
       }
     }
-    made.emplace_back(s.get(), p.order);
-    p.object->scripts().push_back(std::move(s));
   }
   return made;
 }

@@ -69,10 +69,10 @@ Value scalar(const FieldInfo& f, const json& j, const std::function<Object*(cons
       std::string why;
       Object* o = resolve(j.get<std::string>(), why);
       if (!o) fail(why);
-      void* r = ScriptHost::referent(*o, f.kind, f.scriptType);
+      void* r = ScriptHost::referent(*o, f.kind, f.scriptType());
       if (!r)
         fail("'" + o->path() + "' has no " +
-             (f.kind == ValueKind::Script ? "script " + f.scriptType->name : std::string(kindName(f.kind))));
+             (f.kind == ValueKind::Script ? "script " + f.scriptType()->name : std::string(kindName(f.kind))));
       return r;
     }
   }

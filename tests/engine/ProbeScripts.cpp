@@ -15,6 +15,7 @@ const ScriptType& Probe::type() {
                                   .field("sum", &Probe::sum)
                                   .field("calls", &Probe::calls)
                                   .field("other", &Probe::other)
+                                  .field("peer", &Probe::peer)
                                   .field("items", &Probe::items)
                                   .field("marks", &Probe::marks)
                                   .field("spot", &Probe::spot)

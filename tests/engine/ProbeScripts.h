@@ -20,6 +20,7 @@ class Probe : public Script {
   float sum = 0;
   int calls = 0;
   Ref<SceneObject> other;
+  Ref<Probe> peer;  // a script type that refers to itself, as scripts referring to each other do
   List<Ref<SceneObject>> items;
   List<bool> marks;
   Vec3 spot{0};

@@ -109,6 +109,8 @@ TEST_F(Lifecycle, FieldsAreWiredFromTheScene) {
   EXPECT_TRUE(w.marks[1]);
   EXPECT_EQ(w.spot, Vec3(1, 2, 3));
   EXPECT_EQ(w.tint, (Color{0.1f, 0.2f, 0.3f, 0.4f}));
+  // A script reference may name an object that comes later in the scene.
+  EXPECT_EQ(probe("A").peer.get(), &w);
 }
 
 TEST_F(Lifecycle, WorldTransformsComposeWithTheParent) {
