@@ -1,7 +1,12 @@
 #include "game/ScriptTable.h"
 
-#include "game/Scripts/Diger/Raycasthit.h"
+#include "game/Scripts/Diger/AutoReloadScene.h"
+#include "game/Scripts/Diger/GameText.h"
 #include "game/Scripts/Diger/Kabuslar.h"
+#include "game/Scripts/Diger/KapiSes.h"
+#include "game/Scripts/Diger/MainMenu.h"
+#include "game/Scripts/Diger/Raycasthit.h"
+#include "game/Scripts/Diger/TextScript.h"
 #include "game/Scripts/KarakterHareketleri/Carpma.h"
 #include "game/Scripts/KarakterHareketleri/Carpma2.h"
 #include "game/Scripts/KarakterHareketleri/Carpma3.h"
@@ -11,6 +16,7 @@
 #include "game/Scripts/KarakterHareketleri/FixedTouchField.h"
 #include "game/Scripts/KarakterHareketleri/KameraAnim.h"
 #include "game/Scripts/KarakterHareketleri/KameraMove.h"
+#include "game/Scripts/KarakterHareketleri/MainAnimation.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
 #include "game/Scripts/KarakterHareketleri/TouchKontroller.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
@@ -35,6 +41,12 @@ const std::vector<const ScriptType*>& scriptTypes() {
       &KameraAnim::type(),
       &KameraMove::type(),
       &PlayerMovement::type(),
+      &MainMenu::type(),
+      &AutoReloadScene::type(),
+      &KapiSes::type(),
+      &GameText::type(),
+      &TextScript::type(),
+      &MainAnimation::type(),
   };
   return table;
 }

@@ -1,0 +1,131 @@
+#pragma once
+// The menu controller: the start-up of every load of the scene (stored choices applied, the first
+// page chosen), the page buttons, the options, pause and continue, and the ways out of a game
+// (back to the menu, restart after death, quitting, the privacy page).
+//
+// The operations are split by concern across the MainMenu*.cpp files beside this header.
+#include <cstddef>
+#include <string>
+
+#include "platform/ScriptType.h"
+
+namespace dh {
+
+class KapiSes;
+class Kabuslar;
+class Raycasthit;
+class PlayerMovement;
+class AutoReloadScene;
+class KorkuTakip;
+class KorkuTakip2;
+class KorkuTakip3;
+class KorkuTakip4;
+class KorkuTakip5;
+class KorkuTakip6;
+class Carpma;
+class Carpma2;
+class Carpma3;
+class Carpma4;
+class Carpma5;
+struct QualityRow;
+struct LanguageRow;
+struct DifficultyRow;
+
+class MainMenu : public Script {
+ public:
+  static const ScriptType& type();
+  const ScriptType& scriptType() const override { return type(); }
+
+  // --- texts: label i shows entry i of the chosen language's table
+  List<Ref<TextLabel>> TEXT;
+  List<std::string> ENG, TR, DE, ES, FR, PO;
+  std::string PPWeb = "https://dreadhouse.example/privacy";
+
+  // --- sounds and the objects a game start wakes up
+  Ref<SoundSource> ButonSes, UyanKork, Tik, Click;
+  Ref<AnimController> KarakterAnim;
+  Ref<SceneObject> CameraAnim;
+  Ref<Toggle> SoundToggle1, SoundToggle2;
+
+  // --- check marks: quality 0..4, music and effects on, difficulty 1..6, language 0..5
+  Ref<SceneObject> toggle1, toggle2, toggle3, toggle4, toggle5;
+  Ref<SceneObject> toggle7, toggle8;
+  Ref<SceneObject> toggle9, toggle10, toggle11, toggle12, toggle13, toggle14;
+  Ref<SceneObject> Ing, Tr, De, Es, Fr, Po;  // "İng"
+
+  // --- pages and their buttons
+  Ref<SceneObject> WarningButton;
+  Ref<SceneObject> BacktoMenuButton, RewindButton, PauseButton, ContinueButton;
+  Ref<SceneObject> image;
+  Ref<SceneObject> Zorluk;
+  Ref<SceneObject> Ayarlar;
+  Ref<SceneObject> KaliteImg, SoundImg, SensitivityImg;  // "Kaliteİmg", "Soundİmg", "Sensitivityİmg"
+  Ref<SceneObject> PlayButonu, OptionsButonu, ExitButonu, PPButonu;
+  Ref<SceneObject> Isim;  // "İsim": hidden exactly while a game runs
+  Ref<SceneObject> Hikaye;
+  Ref<SceneObject> Back, Next;
+  Ref<SceneObject> Back2, Next2;
+  Ref<SceneObject> Back3, Next3, Next4;
+  Ref<SceneObject> PlayWarning;
+
+  // --- the other scripts, found at start-up
+  Ref<KapiSes> KS;
+  Ref<Kabuslar> kabuslar;
+  Ref<Raycasthit> raycasthit;
+  Ref<PlayerMovement> PM;
+  Ref<AutoReloadScene> autoreloadscene;
+  Ref<KorkuTakip> korkutakip;
+  Ref<KorkuTakip2> korkutakip2;
+  Ref<KorkuTakip3> korkutakip3;
+  Ref<KorkuTakip4> korkutakip4;
+  Ref<KorkuTakip5> korkutakip5;
+  Ref<KorkuTakip6> korkutakip6;
+  Ref<Carpma> carpma;
+  Ref<Carpma2> carpma2;
+  Ref<Carpma3> carpma3;
+  Ref<Carpma4> carpma4;
+  Ref<Carpma5> carpma5;
+  Ref<AutoReloadScene> reloadScene;
+
+  // --- the game's controls a start shows, and the two story blocks
+  Ref<SceneObject> croshair, touchscren;
+  Ref<ScreenRect> HikayeTransform, HikayeTransform2;
+  float yukseklik = 0;  // the first story block's starting height, taken at start-up
+
+  // Start play: the story page's Next, and start-up after a restart.
+  void GecButton2();
+
+  // Pages (first run, main menu, difficulty page, story page).
+  void GecButton3();
+  void GeriButton3();
+  void GecButton4();
+  void StartButton();
+  void OptionsButton();
+  void GeriButton();
+  void GecButton();
+  void GeriButton2();
+  void Rewind();
+  void PP();
+
+  // Options. The buttons of one group run one function with their row of the group's table.
+  template <std::size_t Row> void pickQuality();
+  template <std::size_t Row> void pickLanguage();
+  template <std::size_t Row> void pickDifficulty();
+  void chooseQuality(const QualityRow& row);
+  void chooseLanguage(const LanguageRow& row);
+  void chooseDifficulty(const DifficultyRow& row);
+  void SoundButon1();
+
+  // Pause and the ways out.
+  void BackToMenu();
+  void WarningNo();
+  void WarningYes();
+  void ExitButton();
+  void Restart();
+
+ private:
+  void applyTexts(const LanguageRow& row);
+  void reenableButtonSound();
+};
+
+}  // namespace dh

@@ -1,0 +1,23 @@
+#pragma once
+// A long story text that scrolls up for ever and fades its characters out as they rise through the
+// upper part of the screen.
+#include "platform/ScriptType.h"
+
+namespace dh {
+
+class TextScript : public Script {
+ public:
+  static const ScriptType& type();
+  const ScriptType& scriptType() const override { return type(); }
+
+  Ref<TextLabel> scrollingText;
+  float scrollSpeed = 50;  // screen pixels per second
+  Ref<ScreenRect> rectTransform;
+  float fadeStartHeight = 0;
+  float fadeEndHeight = 0;
+
+  void start() override;
+  void update() override;
+};
+
+}  // namespace dh
