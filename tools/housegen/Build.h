@@ -1,0 +1,62 @@
+#pragma once
+// What every part of the generator shares while it builds the house: the plan, the scene tree, the
+// named looks (colour, material, glow), the floors' heights and the ordered groups of objects that the
+// scripts' lists are wired from ("drawers", "documents", ...).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Node.h"
+
+namespace dh::housegen {
+
+struct Plan {
+  Json house, drawers, furniture, items, threats, ui, wiring, turning;
+  std::string dir;
+};
+Plan readPlan(const std::string& dir);
+
+class Build {
+ public:
+  explicit Build(Plan plan);
+
+  const Plan& plan() const { return plan_; }
+  Scene& scene() { return scene_; }
+
+  // Height of the floor surface of floor `index` (-2 .. 3).
+  float floorY(int index) const;
+  // The root object of floor `index` ("House/Floor-2").
+  Node& floor(int index);
+  Node& root() { return *house_; }
+
+  // A mesh of the named look.
+  Json mesh(const std::string& shape, Vec3 size, const std::string& look) const;
+  static Json boxCollider(Vec3 size, Vec3 centre = Vec3(0), bool trigger = false);
+  // A static box that is seen and collides: walls, slabs, furniture carcasses.
+  Node& solid(Node& parent, const std::string& name, Vec3 pos, Vec3 size, const std::string& look);
+  // A box that is only seen.
+  Node& visual(Node& parent, const std::string& name, Vec3 pos, Vec3 size, const std::string& look,
+               const std::string& shape = "box");
+
+  // Ordered groups that script lists are wired from; entries may be set out of order by index.
+  void put(const std::string& group, int index, const Node& node);
+  void append(const std::string& group, const Node& node) { put(group, int(groups_[group].size()), node); }
+  const std::vector<const Node*>& group(const std::string& name) const;
+  // A single object that the wiring names by key ("body", "camera").
+  void name(const std::string& key, const Node& node) { named_[key] = &node; }
+  const Node& named(const std::string& key) const;
+
+ private:
+  Plan plan_;
+  Scene scene_;
+  Node* house_;
+  std::map<int, Node*> floors_;
+  std::map<std::string, std::vector<const Node*>> groups_;
+  std::map<std::string, const Node*> named_;
+};
+
+Vec3 readVec3(const Json& j);
+Vec2 readVec2(const Json& j);
+std::string floorName(int index);
+
+}  // namespace dh::housegen

@@ -1,0 +1,19 @@
+#include "House.h"
+
+#include "JsonText.h"
+#include "Player.h"
+#include "Structure.h"
+
+namespace dh::housegen {
+
+std::string houseText(const Plan& plan) {
+  Build b(plan);
+  buildPlayer(b);
+  buildStructure(b);
+  Json scene = Json::object();
+  scene["name"] = "house";
+  scene["objects"] = b.scene().objects();
+  return jsonText(scene);
+}
+
+}  // namespace dh::housegen

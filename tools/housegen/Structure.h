@@ -1,0 +1,13 @@
+#pragma once
+// The house's shell: each floor's slab, walls and ceiling from its drawing, the stairwell that links
+// the floors, and the floor lights.
+#include "Build.h"
+#include "Grid.h"
+
+namespace dh::housegen {
+
+// The drawing of floor `index`.
+Grid floorGrid(const Build& build, int index);
+void buildStructure(Build& build);
+
+}  // namespace dh::housegen
