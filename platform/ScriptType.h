@@ -62,6 +62,8 @@ struct ScriptType {
   std::function<std::unique_ptr<Script>()> create;
   std::vector<FieldInfo> fields;
   std::vector<std::pair<std::string, std::function<void(Script&)>>> operations;
+  // The type handles pointer presses or releases: a UI object carrying it takes the presses on it.
+  bool hearsPointers = false;
 
   // Look-ups accept İ/ı and I/i alike.
   const FieldInfo* field(const std::string& name) const;
@@ -131,6 +133,10 @@ class ScriptTypeBuilder {
   explicit ScriptTypeBuilder(std::string name) {
     type_.name = std::move(name);
     type_.create = [] { return std::unique_ptr<Script>(new S()); };
+    // An inherited handler is still Script's own (a pointer to a member of Script).
+    using Handler = void (Script::*)(const PointerEvent&);
+    type_.hearsPointers = !std::is_same_v<decltype(&S::onPointerDown), Handler> ||
+                          !std::is_same_v<decltype(&S::onPointerUp), Handler>;
   }
 
   template <class M>

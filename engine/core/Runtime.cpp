@@ -49,23 +49,34 @@ void Runtime::load() {
   LoadedScene scene = parseScene(options_.scenePath, types_, this);
   SceneParts parts{scene.file, {}, scene.extra};
   for (auto& o : scene.objects) parts.objects.push_back(o.get());
-  for (auto& s : subsystems_) {
-    try {
-      s->attach(parts);
-    } catch (const SceneError&) {
-      throw;
-    } catch (const std::exception& e) {
-      throw SceneError(scene.file + ": " + e.what());
+  // A subsystem's authoring error names the object and key; the file is added here.
+  const auto eachSubsystem = [&](const std::function<void(Subsystem&)>& step) {
+    for (auto& s : subsystems_) {
+      try {
+        step(*s);
+      } catch (const SceneError&) {
+        throw;
+      } catch (const std::exception& e) {
+        throw SceneError(scene.file + ": " + e.what());
+      }
     }
+  };
+  // Nothing stays attached to a scene that failed to load.
+  try {
+    eachSubsystem([&](Subsystem& s) { s.attach(parts); });
+    // Creation (and update) order: the scene's `order`, then scene order.
+    std::vector<std::pair<Script*, int>> created = createScripts(scene, *this);
+    std::stable_sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    objects_ = std::move(scene.objects);
+    for (auto& o : objects_) byName_.emplace(o->name(), o.get());
+    for (const auto& [script, order] : created) order_.push_back(script);
+    for (auto& o : objects_)
+      for (auto& s : o->scripts()) byType_[&s->scriptType()].push_back(s.get());
+    eachSubsystem([](Subsystem& s) { s.scriptsCreated(); });
+  } catch (const SceneError&) {
+    unload();
+    throw;
   }
-  // Creation (and update) order: the scene's `order`, then scene order.
-  std::vector<std::pair<Script*, int>> created = createScripts(scene, *this);
-  std::stable_sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-  objects_ = std::move(scene.objects);
-  for (auto& o : objects_) byName_.emplace(o->name(), o.get());
-  for (const auto& [script, order] : created) order_.push_back(script);
-  for (auto& o : objects_)
-    for (auto& s : o->scripts()) byType_[&s->scriptType()].push_back(s.get());
 
   timeScale_ = 1;
   dt_ = realDt_ = gameTime_ = 0;
@@ -133,6 +144,15 @@ void Runtime::deliverContact(Object& receiver, Object& other) {
     Script* sp = s.get();
     if (sp->enabled() && inPlay(*sp) && ScriptHost::created(*sp))
       runStep(*sp, "onContact", [&] { sp->onContact(other); });
+  }
+}
+
+void Runtime::deliverPointer(Object& receiver, const PointerEvent& e, bool down) {
+  for (auto& s : receiver.scripts()) {
+    Script* sp = s.get();
+    if (!sp->enabled() || !inPlay(*sp) || !ScriptHost::created(*sp)) continue;
+    if (down) runStep(*sp, "onPointerDown", [&] { sp->onPointerDown(e); });
+    else runStep(*sp, "onPointerUp", [&] { sp->onPointerUp(e); });
   }
 }
 

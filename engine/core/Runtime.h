@@ -58,6 +58,8 @@ class Runtime final : public Engine, public ActivationListener {
   // Runs one operation of a script with the fault dispatcher.
   void runOperation(Script& s, const std::string& op);
   void deliverContact(Object& receiver, Object& other);
+  // A pointer press or release on a UI object, to its enabled scripts in play.
+  void deliverPointer(Object& receiver, const PointerEvent& e, bool down);
   void queueContact(Object& a, Object& b);  // both sides, delivered at the next frame
 
   // The view ray override used by the scenario runner: a fixed hit, no hit, or real physics.

@@ -7,12 +7,13 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/InputState.h"
 #include "engine/core/ScriptHost.h"
 #include "platform/ScriptType.h"
 
 namespace dh {
 namespace {
+
+constexpr int kDragFinger = 0;  // the first touch
 
 [[noreturn]] void bad(const std::string& what) { throw ScenarioError(2, what); }
 
@@ -368,32 +369,30 @@ Object* Scenario::body() {
   bad("the scene has no body with a character mover");
 }
 
+// The finger is touch 0: pressed on the centre of the field's rectangle, moved before every frame.
 void Scenario::drag(float dx, float dy, const std::string& ref) {
-  auto* input = dynamic_cast<InputState*>(&rt_.input());
-  if (!input) bad("drag needs the runtime's own input");
-  if (dx == 0 && dy == 0) {
-    if (dragField_) {
-      const PointerEvent up{0, input->touches.empty() ? Vec2(0) : input->touches[0]};
-      input->touches.clear();
-      for (auto& s : dragField_->scripts()) s->onPointerUp(up);
-    }
-    dragField_ = nullptr;
-    drag_ = {0, 0};
-    return;
-  }
+  if (!ui_.pointer || !ui_.rectCentre) bad("drag needs the UI");
+  if (dx == 0 && dy == 0) return lift();
   drag_ = {dx, dy};
-  if (dragField_) return;
+  if (finger_) return;
   Ref r = resolveRef(ref);
-  dragField_ = r.object;
-  const Vec2 start = rt_.screenSize() * 0.5f;
-  input->touches.assign(1, start);
-  for (auto& s : dragField_->scripts()) s->onPointerDown({0, start});
+  finger_ = ui_.rectCentre(*r.object);
+  if (!finger_) bad("'" + ref + "' has no screen rectangle to press on");
+  ui_.pointer(UiHooks::Phase::Down, kDragFinger, *finger_);
+}
+
+void Scenario::lift() {
+  if (finger_) ui_.pointer(UiHooks::Phase::Up, kDragFinger, *finger_);
+  finger_.reset();
+  drag_ = {0, 0};
 }
 
 void Scenario::frames(int n, float dt) {
-  auto* input = dynamic_cast<InputState*>(&rt_.input());
   for (int i = 0; i < n; ++i) {
-    if (dragField_ && input && !input->touches.empty()) input->touches[0] += drag_;
+    if (finger_) {
+      *finger_ += drag_;
+      ui_.pointer(UiHooks::Phase::Move, kDragFinger, *finger_);
+    }
     rt_.frame(dt);
     if (rt_.quitRequested()) return;
   }
@@ -423,7 +422,7 @@ bool Scenario::runLine(const std::string& raw, int number) {
     else if (w[1] == "float") rt_.prefsFile().setFloat(w[2], toFloat(w[3]));
     else bad("pref int|float KEY VALUE, or pref clear");
   } else if (cmd == "load") {
-    dragField_ = nullptr;
+    if (finger_) lift();
     rt_.load();
   } else if (cmd == "frames") {
     need(2);

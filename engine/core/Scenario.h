@@ -19,8 +19,13 @@ struct ScenarioError : std::runtime_error {
 
 // What the runner needs from the UI, when there is one.
 struct UiHooks {
+  enum class Phase { Down, Move, Up };
   std::function<bool(Object&)> press;                      // runs a shown button's operation
   std::function<bool(Object&, float, float)> setJoystick;  // sets a joystick's values
+  // The centre of a UI object's rectangle in screen pixels; none for an object without one.
+  std::function<std::optional<Vec2>(Object&)> rectCentre;
+  // A pointer event as the screen would give it, routed to whatever lies under it.
+  std::function<void(Phase, int pointerId, Vec2 position)> pointer;
 };
 
 class Scenario {
@@ -40,13 +45,15 @@ class Scenario {
   Ref resolveRef(const std::string& ref);
   void frames(int n, float dt);
   void drag(float dx, float dy, const std::string& ref);
+  void lift();
   Object* body();
 
   Runtime& rt_;
   std::ostream& out_;
   UiHooks ui_;
+  // The dragging finger: its step per frame and where it is, while it is down.
   Vec2 drag_{0, 0};
-  Object* dragField_ = nullptr;
+  std::optional<Vec2> finger_;
 };
 
 }  // namespace dh

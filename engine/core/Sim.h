@@ -21,7 +21,9 @@ const std::vector<const ScriptType*>& simScriptTypes();
 
 class Sim {
  public:
-  explicit Sim(std::string scenePath, std::uint64_t seed = 1) {
+  // `types`: the game's scripts unless a test brings its own.
+  explicit Sim(std::string scenePath, std::uint64_t seed = 1,
+               const std::vector<const ScriptType*>& types = simScriptTypes()) {
     prefsPath_ = (std::filesystem::temp_directory_path() /
                   ("dreadhouse-sim-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++) + ".txt"))
                      .string();
@@ -30,7 +32,7 @@ class Sim {
     o.runtime.scenePath = std::move(scenePath);
     o.runtime.prefsPath = prefsPath_;
     o.runtime.seed = seed;
-    rt_ = makeHeadlessRuntime(simScriptTypes(), std::move(o));
+    rt_ = makeHeadlessRuntime(types, std::move(o));
     scenario_ = std::make_unique<Scenario>(*rt_, out_, uiHooks(*rt_));
   }
   ~Sim() {

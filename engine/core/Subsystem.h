@@ -22,6 +22,9 @@ class Subsystem {
   // Throws std::runtime_error naming the object and key on an authoring error.
   virtual void attach(const SceneParts& scene) = 0;
   virtual void detachAll() = 0;
+  // After the scripts are made and wired, before any creation step: for what binds to scripts (a
+  // button's operation). Throws as attach does.
+  virtual void scriptsCreated() {}
   // Input and contacts, before the scripts' steps.
   virtual void beforeScripts(float dt, float realDt) {}
   // Animation, physics, sound, after the scripts' steps and the delayed calls.

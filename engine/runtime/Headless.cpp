@@ -1,15 +1,42 @@
 #include "engine/runtime/Headless.h"
 
 #include "engine/runtime/PhysicsScene.h"
+#include "engine/runtime/UiScene.h"
 
 namespace dh {
+namespace {
+
+// Baked once per process: every runtime (and every test) shares the glyph atlas.
+std::shared_ptr<const ui::Font> gameFont() {
+  static const auto font = std::make_shared<const ui::Font>(std::string(DREADHOUSE_DATA_DIR) + "/" + ui::kFontFile);
+  return font;
+}
+
+}  // namespace
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options) {
   auto rt = std::make_unique<Runtime>(types, std::move(options.runtime));
   rt->addSubsystem(std::make_unique<PhysicsScene>(*rt));
+  rt->addSubsystem(std::make_unique<UiScene>(*rt, gameFont()));
   return rt;
 }
 
-UiHooks uiHooks(Runtime&) { return {}; }
+UiHooks uiHooks(Runtime& rt) {
+  UiScene* ui = rt.subsystem<UiScene>();
+  if (!ui) return {};
+  return {
+      .press = [ui](Object& o) { return ui->press(o); },
+      .setJoystick = [ui](Object& o, float h, float v) { return ui->setJoystick(o, h, v); },
+      .rectCentre = [ui](Object& o) { return ui->rectCentre(o); },
+      .pointer =
+          [ui](UiHooks::Phase phase, int pointerId, Vec2 pos) {
+            switch (phase) {
+              case UiHooks::Phase::Down: return ui->pointerDown(pointerId, pos);
+              case UiHooks::Phase::Move: return ui->pointerMove(pointerId, pos);
+              case UiHooks::Phase::Up: return ui->pointerUp(pointerId, pos);
+            }
+          },
+  };
+}
 
 }  // namespace dh

@@ -9,6 +9,11 @@ Node& System::createNode(Node* parent, const nlohmann::json& object) {
   return *nodes_.back();
 }
 
+void System::clear() {
+  pressed_.clear();
+  nodes_.clear();
+}
+
 void System::runOperation(Node& node, const std::string& op) {
   if (onOperation_) onOperation_(node, op);
 }

@@ -28,6 +28,8 @@ class System {
   // `parent` is the node of the nearest UI object above, or nullptr for a canvas. Throws as Node does.
   Node& createNode(Node* parent, const nlohmann::json& object);
   const std::vector<std::unique_ptr<Node>>& nodes() const { return nodes_; }
+  // Drops every node (the scene goes); the pointers on the screen and the screen size stay.
+  void clear();
 
   // Screen pixels; 1920 × 1080 until set.
   void setScreenSize(Vec2 size) { screen_ = size; }
