@@ -162,15 +162,27 @@ bool UiScene::setJoystick(Object& o, float horizontal, float vertical) {
   if (!n || !n->joystick()) return false;
   ui::NodeJoystick& stick = *n->joystick();
   if (horizontal == 0 && vertical == 0) {
-    stick.release(kRunnerThumb);
+    stick.release(kSyntheticThumb);
     return true;
   }
   syncScreen();
   const ui::Rect r = n->rect().onScreen();
   const Vec2 at = r.center() + Vec2(horizontal, vertical) * (std::min(r.size().x, r.size().y) * 0.5f);
-  if (stick.driver() == kRunnerThumb) stick.drag(kRunnerThumb, at);
-  else stick.press(kRunnerThumb, at);
+  if (stick.driver() == kSyntheticThumb) stick.drag(kSyntheticThumb, at);
+  else stick.press(kSyntheticThumb, at);
   return true;
+}
+
+bool UiScene::pressButtonBoundTo(const std::string& op) {
+  for (const auto& n : ui_.nodes())
+    if (n->button() && plainName(n->button()->op) == plainName(op) && n->shown()) return press(*objects_.at(n.get()));
+  return false;
+}
+
+bool UiScene::holdFirstJoystick(float horizontal, float vertical) {
+  for (const auto& n : ui_.nodes())
+    if (n->joystick()) return setJoystick(*objects_.at(n.get()), horizontal, vertical);
+  return false;
 }
 
 std::optional<Vec2> UiScene::rectCentre(const Object& o) {

@@ -19,8 +19,8 @@ namespace dh {
 
 class UiScene final : public Subsystem {
  public:
-  // The pointer the runner's stick commands drive the joystick with: no device gives it.
-  static constexpr int kRunnerThumb = -2;
+  // The pointer the runner's and the keyboard's stick drive the joystick with: no device gives it.
+  static constexpr int kSyntheticThumb = -2;
 
   UiScene(Runtime& rt, std::shared_ptr<const ui::Font> font);
 
@@ -41,6 +41,10 @@ class UiScene final : public Subsystem {
   // Holds the joystick at these values (kept inside the unit circle), as a thumb on it would; (0, 0)
   // lets go. False when the object has no joystick.
   bool setJoystick(Object& o, float horizontal, float vertical);
+  // What the keyboard adds on the desktop: a key that presses the first shown button bound to `op`
+  // ("Type.Operation"; false when none is shown), and keys held as a stick on the scene's first joystick.
+  bool pressButtonBoundTo(const std::string& op);
+  bool holdFirstJoystick(float horizontal, float vertical);
   // The centre of the object's rectangle in screen pixels; none for an object outside the UI.
   std::optional<Vec2> rectCentre(const Object& o);
 

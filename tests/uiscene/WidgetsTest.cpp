@@ -22,6 +22,21 @@ TEST_F(UiSceneTest, ButtonsRunTheirOperationOnlyWhileShown) {
   EXPECT_FALSE(hooks.press(object("Logic")));
 }
 
+TEST_F(UiSceneTest, KeysPressTheFirstShownButtonOfAnOperationAndHoldTheStick) {
+  EXPECT_TRUE(ui.pressButtonBoundTo("MenuProbe.Play"));
+  sim.run("expect Logic/MenuProbe.plays == 1\nset active:Play false");
+  EXPECT_TRUE(ui.pressButtonBoundTo("MenuProbe.Play"));
+  sim.run("expect Second/MenuProbe.plays == 1\nset active:Pages false");
+  EXPECT_FALSE(ui.pressButtonBoundTo("MenuProbe.Play"));
+  EXPECT_FALSE(ui.pressButtonBoundTo("MenuProbe.Sound")) << "a toggle is no button";
+  sim.run("expect Logic/MenuProbe.plays == 1\nexpect Second/MenuProbe.plays == 1");
+
+  EXPECT_TRUE(ui.holdFirstJoystick(-1, 0));
+  sim.run("frames 1\nexpect MenuProbe.h ~= -1");
+  EXPECT_TRUE(ui.holdFirstJoystick(0, 0));
+  sim.run("frames 1\nexpect MenuProbe.h == 0");
+}
+
 TEST_F(UiSceneTest, ToggleAndSliderChangesReachTheirHandlers) {
   sim.run("press Sound\nexpect MenuProbe.soundSeen == false");
   click({150, 650}, 0);
