@@ -17,6 +17,7 @@ TEST_F(UiSceneTest, ButtonsRunTheirOperationOnlyWhileShown) {
   click({500, 850});
   EXPECT_EQ(sim.get("Logic/MenuProbe.plays"), "3");
 
+  sim.run("expect text:Label == Play\nexpect enabled:Play == true");
   const UiHooks hooks = uiHooks(sim.runtime());
   EXPECT_FALSE(hooks.press(object("Label")));
   EXPECT_FALSE(hooks.press(object("Logic")));
