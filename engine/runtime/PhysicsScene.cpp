@@ -14,6 +14,12 @@ Vec3 worldScale(const Object& o) {
 
 physics::Pose poseOf(const Object& o) { return {o.position(), o.rotation()}; }
 
+bool isBelow(const Object& o, const Object& above) {
+  for (const Object* up = o.parent(); up; up = up->parent())
+    if (up == &above) return true;
+  return false;
+}
+
 }  // namespace
 
 PhysicsScene::PhysicsScene(Runtime& rt) : rt_(rt), world_(std::make_unique<physics::PhysicsWorld>()) {
@@ -47,6 +53,9 @@ void PhysicsScene::attachObject(Object& o) {
     return;
   }
   if (!o.collider) return;
+  if (!o.collider->trigger)
+    for (const Object* up = o.parent(); up; up = up->parent())
+      if (up->moverDesc) throw std::runtime_error("a solid collider below a character mover would block it");
   const physics::Shape shape = colliderShape(*o.collider, worldScale(o));
   if (o.bodyDesc) {
     if (o.bodyDesc->mass <= 0) throw std::runtime_error("a body's mass must be above 0");
@@ -82,7 +91,7 @@ void PhysicsScene::detachAll() {
   world_ = std::make_unique<physics::PhysicsWorld>();
 }
 
-void PhysicsScene::afterScripts(float dt, float) {
+void PhysicsScene::syncObjects() {
   for (PlacedCollider& c : colliders_) {
     c.collider->setEnabled(c.object->activeInHierarchy());
     if (!c.follows) continue;
@@ -95,10 +104,17 @@ void PhysicsScene::afterScripts(float dt, float) {
   }
   for (auto& b : bodies_) b->sync();
   for (auto& m : movers_) m->sync();
+}
+
+void PhysicsScene::afterScripts(float dt, float) {
+  syncObjects();
   world_->step(dt);
   for (auto& b : bodies_) b->writeBack();
-  for (const physics::ContactPair& c : world_->takeContactBegins())
-    rt_.queueContact(*static_cast<Object*>(c.a), *static_cast<Object*>(c.b));
+  for (const physics::ContactPair& c : world_->takeContactBegins()) {
+    Object& a = *static_cast<Object*>(c.a);
+    Object& b = *static_cast<Object*>(c.b);
+    if (!isBelow(a, b) && !isBelow(b, a)) rt_.queueContact(a, b);  // never with its own parts
+  }
 }
 
 const ObjectMover* PhysicsScene::playerMover() const {
@@ -108,9 +124,15 @@ const ObjectMover* PhysicsScene::playerMover() const {
   return movers_.front().get();
 }
 
-bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) const {
+bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) {
   const ObjectMover* player = playerMover();
-  const auto found = world_->raycast(origin, direction, maxDistance, player ? &player->object() : nullptr);
+  const void* ignored = player ? &player->object() : nullptr;
+  auto found = world_->raycast(origin, direction, maxDistance, ignored);
+  // An object hidden since the last step (an item just picked up) is not there to be seen.
+  if (found && !static_cast<Object*>(found->owner)->activeInHierarchy()) {
+    syncObjects();
+    found = world_->raycast(origin, direction, maxDistance, ignored);
+  }
   if (!found) return false;
   hit.distance = found->distance;
   hit.object = static_cast<Object*>(found->owner);

@@ -56,6 +56,14 @@ INSTANTIATE_TEST_SUITE_P(Room, Door,
                                            DoorCase{"SpringOffStaysOpen", "SpringOff", 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Hinge, ADoorIsSwungOpenByThePlayerWalkingIntoIt) {
+  Room room;
+  room.run("teleport 8.7 1 0\nset Walker.walk 0 0 1.5");
+  room.seconds(2);
+  EXPECT_GT(openDegrees(room.object("Door")), 30.0f);
+  EXPECT_EQ(room.script<ContactLog>("Body").last, "Door");
+}
+
 TEST(Contact, TheMoverWalkingThroughATriggerReachesBothObjectsScriptsOnce) {
   Room room;
   room.run("teleport -7 1 -3\nset Walker.walk 0 0 2");
@@ -75,6 +83,14 @@ TEST(Contact, ABodyLandingOnTheFloorReachesItsScript) {
   const ContactLog& chest = room.script<ContactLog>("Chest");
   EXPECT_EQ(chest.contacts, 1);
   EXPECT_EQ(chest.last, "Floor");
+}
+
+TEST(Contact, NeverBetweenAnObjectAndItsOwnParts) {
+  Room room;
+  room.run("set Walker.walk 0 0 1");  // the body's own trigger goes along inside its capsule
+  room.seconds(1);
+  EXPECT_EQ(room.script<ContactLog>("Reach").contacts, 0);
+  EXPECT_EQ(room.script<ContactLog>("Body").last, "Floor");
 }
 
 TEST(Contact, ReachesTheScriptsAtTheStartOfTheNextFrame) {

@@ -39,6 +39,7 @@ TEST(PhysicsSceneErrors, NameTheFileTheObjectAndTheFault) {
       {R"({"name": "Rug", "collider": {"shape": "plane"}})", {"'Rug'", "collider"}},
       {R"({"name": "Ghost", "collider": {}, "body": {"mass": 0}})", {"'Ghost'", "mass"}},
       {R"({"name": "Body", "collider": {}, "mover": {}})", {"'Body'", "collider"}},
+      {R"({"name": "Body", "mover": {}, "children": [{"name": "Hand", "collider": {}}]})", {"'Body/Hand'", "mover"}},
       {R"({"name": "Wall", "collider": {}}, {"name": "P", "scripts": [{"type": "Walker", "fields": {"mover": "Wall"}}]})",
        {"'P'", "mover", "Wall"}},
   };
@@ -48,6 +49,8 @@ TEST(PhysicsSceneErrors, NameTheFileTheObjectAndTheFault) {
     for (const char* m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << " lacks " << m;
   }
   EXPECT_EQ(loadError(R"({"name": "Box", "collider": {"shape": "capsule"}, "body": {}})"), "");
+  EXPECT_EQ(loadError(R"({"name": "Body", "mover": {}, "children": [{"name": "Reach", "collider": {"trigger": true}}]})"),
+            "");
 }
 
 }  // namespace

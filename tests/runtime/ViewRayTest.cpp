@@ -18,12 +18,12 @@ void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewRay : public ::testing::TestWithParam<RayCase> {};
 
-// The camera stands at (0, 1.7, 0) looking along +z unless a case turns it.
+// The camera stands at (0, 1.7, 0) looking along +z unless a case turns it; the ray is cast in the next frame.
 TEST_P(ViewRay, ReportsTheFirstHitsDistanceNameAndTag) {
   const RayCase& c = GetParam();
   Room room;
   room.run(c.setup);
-  room.run("frames 2");
+  room.run("frames 1");
   const Looker& look = room.script<Looker>("Camera");
   ASSERT_EQ(look.hit, *c.hitName != '\0') << look.hitName;
   EXPECT_EQ(look.hitName, c.hitName);
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"DownPastThePlayersOwnCapsule", "aim Floor", "Floor", "Untagged", 1.7f},
                       // From (0, 1.7, 0) toward the box's centre (2, 0.25, 3): in through its face at z = 2.75.
                       RayCase{"ToATaggedBox", "aim RedBox", "RedBox", "Crate", 3.5624f},
-                      RayCase{"ToABoxWhereAScriptJustMovedIt", "set pos:Panel 0 1.5 2", "Panel", "Screen", 1.9f},
-                      RayCase{"NotAtAHiddenWall", "set active:Wall false", "", "", 0},
+                      RayCase{"ToABoxWhereItWasMovedLastFrame", "set pos:Panel 0 1.5 2\nframes 1", "Panel", "Screen", 1.9f},
+                      RayCase{"NotAtAWallHiddenThisFrame", "set active:Wall false", "", "", 0},
                       RayCase{"ThroughATrigger", "teleport -7 1 -3", "", "", 0},
                       RayCase{"NotBeyondItsReach", "set Looker.reach 4", "", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
