@@ -1,0 +1,64 @@
+#include "engine/audio/Mixer.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/audio/AlOutput.h"
+
+namespace dh::audio {
+
+std::unique_ptr<Mixer> Mixer::create(Output output) {
+  std::unique_ptr<AlOutput> al;
+  if (output == Output::Device) {
+    al = AlOutput::openDevice();
+    if (!al) {
+      std::cerr << "audio: no sound device could be opened; playing on without sound\n";
+      output = Output::Silent;
+    }
+  } else if (output == Output::Loopback) {
+    al = AlOutput::openLoopback(kLoopbackRate);
+    if (!al) throw std::runtime_error("audio: this OpenAL has no loopback device");
+  }
+  return std::unique_ptr<Mixer>(new Mixer(output, std::move(al)));
+}
+
+Mixer::Mixer(Output output, std::unique_ptr<AlOutput> al) : output_(output), al_(std::move(al)) {}
+
+Mixer::~Mixer() {
+  sources_.clear();
+  al_.reset();
+}
+
+SoundSource* Mixer::createSource(const SourceDesc& desc) {
+  sources_.push_back(std::make_unique<Source>(desc, clips_.length(desc.clip)));
+  return sources_.back().get();
+}
+
+void Mixer::clear() {
+  if (al_) al_->dropVoices();
+  sources_.clear();
+}
+
+void Mixer::setSourcePosition(SoundSource* source, Vec3 position) {
+  static_cast<Source*>(source)->setPosition(position);
+}
+
+void Mixer::setListener(Vec3 position, Quat rotation) {
+  if (al_) al_->setListener(position, rotation);
+}
+
+void Mixer::update(float realDt) {
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    sources_[i]->advance(realDt);
+    if (al_) al_->follow(i, *sources_[i], clips_);
+  }
+}
+
+std::vector<float> Mixer::render(int frames) {
+  if (!al_ || output_ != Output::Loopback) throw std::logic_error("audio: only a loopback mixer renders on request");
+  std::vector<float> out(std::size_t(frames) * 2);
+  al_->render(out.data(), frames);
+  return out;
+}
+
+}  // namespace dh::audio
