@@ -75,20 +75,32 @@ TEST_P(EveryClip, IsFiniteUnderThePeakLimitAndInsideItsLoudnessWindow) {
   EXPECT_LE(level.rmsDb, window.maxRmsDb);
 }
 
+// Loudness in dB of consecutive 50 ms windows, floored so that silence compares as a number.
+std::vector<float> windowLevels(const std::vector<float>& s, std::size_t window) {
+  std::vector<float> db;
+  for (std::size_t i = 0; i + window <= s.size(); i += window)
+    db.push_back(20 * std::log10(std::max(rmsOf(s, i, window), 1e-4f)));
+  return db;
+}
+
 TEST_P(EveryClip, LoopsWithoutASeamAndOneShotsEndInSilence) {
   const std::vector<float>& s = clip.samples;
-  const std::size_t n = s.size(), window = std::size_t(clip.sampleRate / 20);  // 50 ms
-  ASSERT_GT(n, 2 * window);
   if (!recipe.loop) {
     EXPECT_EQ(s.back(), 0.0f) << "a one-shot fades out at its end instead of clicking";
     return;
   }
+  // The seam must look like any other moment of the clip: no bigger sample step, no bigger jump in
+  // loudness between the windows either side of it than between neighbouring windows inside it.
+  const std::size_t n = s.size(), window = std::size_t(clip.sampleRate / 20);
+  ASSERT_GT(n, 4 * window);
   float biggestStep = 0;
   for (std::size_t i = 1; i < n; ++i) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - 1]));
   EXPECT_LE(std::fabs(s.front() - s.back()), biggestStep) << "the jump from the end back to the start clicks";
-  const float before = rmsOf(s, n - window, window), after = rmsOf(s, 0, window);
-  EXPECT_LT(std::fabs(20 * std::log10((after + 1e-6f) / (before + 1e-6f))), 9.0f)
-      << "the loop point has a hole or a bump in loudness";
+  const std::vector<float> db = windowLevels(s, window);
+  float biggestJump = 0;
+  for (std::size_t i = 1; i < db.size(); ++i) biggestJump = std::max(biggestJump, std::fabs(db[i] - db[i - 1]));
+  const float before = 20 * std::log10(std::max(rmsOf(s, n - window, window), 1e-4f));
+  EXPECT_LE(std::fabs(db.front() - before), biggestJump + 3.0f) << "the loop point has a hole or a bump in loudness";
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, EveryClip, ::testing::ValuesIn(std::vector<std::string>(kGameClips.begin(), kGameClips.end())),
