@@ -6,7 +6,7 @@ namespace dh {
 
 Renderer::Renderer() = default;
 
-void Renderer::render(const RenderFrame& frame, const OutputTarget& output) {
+void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui) {
   const QualitySettings& quality = qualitySettings(frame.quality);
   const int width = scaledExtent(output.width, quality.renderScale);
   const int height = scaledExtent(output.height, quality.renderScale);
@@ -21,6 +21,7 @@ void Renderer::render(const RenderFrame& frame, const OutputTarget& output) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
   post_.draw(sceneTarget_->colorTexture(), quality, frame.time, output.width, output.height);
+  if (ui) ui_.draw(*ui, output.width, output.height);
 }
 
 }  // namespace dh

@@ -8,6 +8,7 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/UiPass.h"
 
 namespace dh {
 
@@ -27,12 +28,14 @@ struct RenderStats {
 class Renderer {
  public:
   Renderer();
-  void render(const RenderFrame& frame, const OutputTarget& output);
+  // `ui`, when given, is drawn over the finished 3-D view.
+  void render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui = nullptr);
   const RenderStats& stats() const { return stats_; }
 
  private:
   SceneRenderer scene_;
   PostPass post_;
+  UiPass ui_;
   std::optional<RenderTarget> sceneTarget_;
   RenderStats stats_;
 };

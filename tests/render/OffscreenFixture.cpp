@@ -33,9 +33,9 @@ void OffscreenTest::SetUp() {
 
 void OffscreenTest::TearDown() { renderer.reset(); }
 
-PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height) {
+PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height, const ui::DrawList* ui) {
   RenderTarget output(width, height);
-  renderer->render(frame, {output.framebuffer(), width, height});
+  renderer->render(frame, {output.framebuffer(), width, height}, ui);
   PixelImage image = readPixels(output.framebuffer(), width, height);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   // DH_RENDER_TEST_DUMP=DIR keeps every rendered frame as a PNG there, to look at a failure.

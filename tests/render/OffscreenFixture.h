@@ -19,8 +19,8 @@ class OffscreenTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Renders the frame into a fresh width x height target and reads it back.
-  PixelImage render(const RenderFrame& frame, int width = 160, int height = 120);
+  // Renders the frame (and the UI over it, when given) into a fresh width x height target and reads it back.
+  PixelImage render(const RenderFrame& frame, int width = 160, int height = 120, const ui::DrawList* ui = nullptr);
 
   std::optional<Renderer> renderer;
 

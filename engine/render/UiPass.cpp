@@ -1,0 +1,110 @@
+#include "engine/render/UiPass.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/ShaderSources.h"
+
+namespace dh {
+
+namespace {
+
+enum UiAttribute : GLuint { kPosition = 0, kLocal = 1, kSize = 2, kColor = 3, kKind = 4 };
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Corners in the order bottom-left, top-left, top-right, bottom-right, as the draw list gives them.
+constexpr std::array<int, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
+
+void appendShape(const ui::ShapeQuad& q, std::vector<UiVertex>& out) {
+  const glm::vec2 lo = q.rect.min, hi = q.rect.max;
+  const std::array<glm::vec2, 4> corners{lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
+  const std::array<glm::vec2, 4> local{glm::vec2{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (int c : kQuadCorners) {
+    UiVertex v{corners[c], local[c], hi - lo, {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)},
+               static_cast<float>(q.shape)};
+    out.push_back(v);
+  }
+}
+
+void appendGlyph(const ui::GlyphQuad& g, std::vector<UiVertex>& out) {
+  for (int c : kQuadCorners) {
+    const auto& rgba = g.colors[c];
+    out.push_back({g.corners[c], g.uv[c], {0, 0}, {rgba[0], rgba[1], rgba[2], rgba[3]}, kGlyphKind});
+  }
+}
+
+}  // namespace
+
+void appendUiVertices(const ui::DrawList& list, std::vector<UiVertex>& out) {
+  for (const ui::DrawBatch& b : list.batches) {
+    for (std::size_t i = b.first; i < b.first + b.count; ++i) {
+      if (b.kind == ui::DrawBatch::Kind::Shapes) appendShape(list.shapes.at(i), out);
+      else appendGlyph(list.glyphs.at(i), out);
+    }
+  }
+}
+
+UiPass::UiPass()
+    : program_(shaders::kUiVertex, shaders::kUiFragment, "ui"),
+      screen_(program_.uniform("u_screen")),
+      atlasSampler_(program_.uniform("u_atlas")) {
+  glBindVertexArray(vertexArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+  const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+  auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(kLocal);
+  glVertexAttribPointer(kLocal, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, local)));
+  glEnableVertexAttribArray(kSize);
+  glVertexAttribPointer(kSize, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, size)));
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(kKind);
+  glVertexAttribPointer(kKind, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, kind)));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void UiPass::uploadAtlas(const ui::AtlasBitmap& atlas) {
+  glBindTexture(GL_TEXTURE_2D, atlas_.id());
+  if (atlasVersion_ == atlas.version) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  atlasVersion_ = atlas.version;
+}
+
+void UiPass::draw(const ui::DrawList& list, int width, int height) {
+  scratch_.clear();
+  appendUiVertices(list, scratch_);
+  if (scratch_.empty()) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.use();
+  const glm::vec2 screen = list.screen.x > 0 && list.screen.y > 0 ? glm::vec2(list.screen) : glm::vec2(width, height);
+  glUniform2f(screen_, screen.x, screen.y);
+  glActiveTexture(GL_TEXTURE0);
+  if (list.atlas && !list.atlas->pixels.empty()) uploadAtlas(*list.atlas);
+  else glBindTexture(GL_TEXTURE_2D, atlas_.id());
+  glUniform1i(atlasSampler_, 0);
+  glBindVertexArray(vertexArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(UiVertex)), scratch_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size()));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace dh

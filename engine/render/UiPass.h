@@ -1,0 +1,46 @@
+#pragma once
+// Draws the UI's draw list over the bound framebuffer: its shapes and glyphs in draw order, alpha
+// blended, in one draw call. The glyph atlas is uploaded again only when its version changes.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/GlObjects.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/ui/DrawList.h"
+
+namespace dh {
+
+// One corner of a UI quad, as the UI program reads it.
+struct UiVertex {
+  glm::vec2 position;  // screen pixels, y up
+  glm::vec2 local;     // shapes: 0..1 across the rectangle; glyphs: atlas uv
+  glm::vec2 size;      // shapes: the rectangle in pixels
+  std::uint8_t color[4];
+  float kind;          // ui::Shape, or kGlyphKind
+};
+
+inline constexpr float kGlyphKind = 6;
+
+// Appends two triangles per shape and glyph, in the draw list's batch order.
+void appendUiVertices(const ui::DrawList& list, std::vector<UiVertex>& out);
+
+class UiPass {
+ public:
+  UiPass();
+  // Draws over the bound framebuffer of the given size; the list's own screen size maps its pixels.
+  void draw(const ui::DrawList& list, int width, int height);
+
+ private:
+  void uploadAtlas(const ui::AtlasBitmap& atlas);
+
+  ShaderProgram program_;
+  GLint screen_, atlasSampler_;
+  gl::VertexArray vertexArray_;
+  gl::Buffer vertices_;
+  gl::Texture atlas_;
+  std::optional<std::uint64_t> atlasVersion_;
+  std::vector<UiVertex> scratch_;
+};
+
+}  // namespace dh
