@@ -1,43 +1,31 @@
-// dreadhouse: the game. Until the window lands this runs the headless game loop on the default scene.
+// dreadhouse: the game. Plays in a window, or with no display renders a screenshot or the benchmark.
+//   dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH]
+//              [--screenshot FILE [--frames N] [--script SCENARIO]] [--benchmark]
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
+#include <vector>
 
-#include "engine/core/SceneLoader.h"
-#include "engine/runtime/Headless.h"
+#include "engine/play/GameOptions.h"
+#include "engine/play/Offscreen.h"
+#include "engine/play/WindowedGame.h"
 #include "game/ScriptTable.h"
 
 int main(int argc, char** argv) {
-  dh::HeadlessOptions o;
-  o.runtime.prefsPath = dh::PrefsFile::defaultPath();
-  float seconds = 10;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--scene" && i + 1 < argc) o.runtime.scenePath = argv[++i];
-    else if (a == "--prefs" && i + 1 < argc) o.runtime.prefsPath = argv[++i];
-    else if (a == "--seconds" && i + 1 < argc) seconds = std::stof(argv[++i]);
-  }
-  if (o.runtime.scenePath.empty()) {
-    const std::filesystem::path data(DREADHOUSE_DATA_DIR);
-    o.runtime.scenePath = std::filesystem::exists(data / "scenes/house.json") ? (data / "scenes/house.json").string()
-                                                                                : (data / "scenes/testbed.json").string();
-  }
-  std::cout << "dreadhouse: no window yet; running the headless game loop on " << o.runtime.scenePath << " for "
-            << seconds << " s\n";
-  auto rt = dh::makeHeadlessRuntime(dh::game::scriptTypes(), std::move(o));
-  try {
-    rt->load();
-  } catch (const dh::SceneError& e) {
-    std::cerr << "dreadhouse: " << e.what() << '\n';
+  const auto started = std::chrono::steady_clock::now();
+  std::string error;
+  const auto options = dh::parseGameOptions({argv + 1, argv + argc}, DREADHOUSE_DATA_DIR, error);
+  if (!options) {
+    std::cerr << "dreadhouse: " << error << "\n"
+              << "usage: dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH]\n"
+                 "                  [--screenshot FILE [--frames N] [--script SCENARIO]] [--benchmark]\n";
     return 2;
   }
-  const auto frame = std::chrono::microseconds(16667);
-  for (int i = 0; i < static_cast<int>(seconds * 60) && !rt->quitRequested(); ++i) {
-    rt->frame(1.0f / 60);
-    std::this_thread::sleep_for(frame);
+  const auto& types = dh::game::scriptTypes();
+  switch (options->mode) {
+    case dh::GameMode::Screenshot: return dh::takeScreenshot(types, *options, std::cout, std::cerr);
+    case dh::GameMode::Benchmark: return dh::runBenchmark(types, *options, started, std::cout, std::cerr);
+    case dh::GameMode::Play: break;
   }
-  std::cout << "dreadhouse: " << rt->frameCount() << " frames, " << rt->objects().size() << " objects\n";
-  return 0;
+  return dh::playInWindow(types, *options, std::cerr);
 }

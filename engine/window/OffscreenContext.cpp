@@ -37,6 +37,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(std::string& error) {
   }
   std::unique_ptr<OffscreenContext> result(new OffscreenContext());
   result->display_ = display;
+  result->previous_ = {eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), eglGetCurrentSurface(EGL_READ),
+                       eglGetCurrentContext()};
 
   const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
                                      EGL_NONE};
@@ -68,7 +70,13 @@ OffscreenContext::~OffscreenContext() {
   if (display_ == nullptr) return;
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (context_ != nullptr) eglDestroyContext(display_, context_);
-  eglTerminate(display_);
+  // The display stays initialised to the end of the process: eglTerminate unloads Mesa's driver, and
+  // the leak checker then reports the driver's own allocations as leaks from an unknown module.
+  if (previous_.context != EGL_NO_CONTEXT) {
+    eglMakeCurrent(previous_.display, previous_.draw, previous_.read, previous_.context);
+  } else {
+    eglReleaseThread();
+  }
 }
 
 std::string OffscreenContext::rendererName() const {

@@ -9,6 +9,7 @@ namespace dh {
 class OffscreenContext {
  public:
   // The context, made current on this thread; null with the reason in `error` when EGL cannot give one.
+  // Whatever context was current before is current again when this one goes.
   static std::unique_ptr<OffscreenContext> create(std::string& error);
   ~OffscreenContext();
   OffscreenContext(const OffscreenContext&) = delete;
@@ -21,6 +22,12 @@ class OffscreenContext {
   OffscreenContext() = default;
   void* display_ = nullptr;
   void* context_ = nullptr;
+  struct Previous {
+    void* display;
+    void* draw;
+    void* read;
+    void* context;
+  } previous_{};
 };
 
 }  // namespace dh

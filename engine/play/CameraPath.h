@@ -1,0 +1,15 @@
+#pragma once
+// The benchmark's fixed walk through the house: a loop at eye height through every floor that has
+// geometry, lowest first, looking the way it goes.
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+
+namespace dh {
+
+// `frames` views shared evenly among the floors of `meshes` (those on no floor are ignored). Each
+// floor's loop is an ellipse over the middle of its footprint, 1.7 m above its widest static surface.
+// Empty when no mesh stands on a floor.
+std::vector<CameraView> benchmarkPath(const std::vector<MeshInstance>& meshes, int frames);
+
+}  // namespace dh

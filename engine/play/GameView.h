@@ -1,0 +1,25 @@
+#pragma once
+// What the player sees of the runtime: the 3-D scene from the main camera and, over it, the UI.
+// Needs a current GL ES 3 context for as long as it lives.
+#include <optional>
+
+#include "engine/core/Runtime.h"
+#include "engine/play/SceneView.h"
+#include "engine/render/Renderer.h"
+
+namespace dh {
+
+class GameView {
+ public:
+  // Draws the runtime's current state into `output`. `camera`, when given, replaces the main camera.
+  void draw(Runtime& rt, const OutputTarget& output, float time, const std::optional<CameraView>& camera = {});
+  const RenderFrame& lastFrame() const { return frame_; }
+  const RenderStats& stats() const { return renderer_.stats(); }
+
+ private:
+  SceneView scene_;
+  Renderer renderer_;
+  RenderFrame frame_;
+};
+
+}  // namespace dh

@@ -1,0 +1,96 @@
+#include "engine/play/SceneView.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace dh {
+
+namespace {
+
+Material materialOf(const std::string& name) {
+  static constexpr std::array<std::pair<const char*, Material>, 8> kMaterials{{
+      {"plaster", Material::Plaster}, {"wood", Material::Wood},   {"metal", Material::Metal},
+      {"fabric", Material::Fabric},   {"paper", Material::Paper}, {"stone", Material::Stone},
+      {"glass", Material::Glass},     {"flat", Material::Flat},
+  }};
+  for (const auto& [n, m] : kMaterials)
+    if (name == n) return m;
+  return Material::Plaster;
+}
+
+// Something taller than a storey (a stairwell, an outer wall) belongs to no one floor.
+int floorOfMesh(const glm::mat4& world, glm::vec3 size) {
+  const float height = std::abs(glm::vec3(world * glm::vec4(0, size.y, 0, 0)).y);
+  return height > kFloorHeight ? kAnyFloor : floorAt(world[3].y);
+}
+
+MeshInstance instanceOf(const Object& o) {
+  MeshInstance m;
+  m.shape = static_cast<MeshShape>(o.mesh->shape);
+  m.size = o.mesh->size;
+  m.world = o.worldMatrix();
+  m.color = {o.mesh->color.r, o.mesh->color.g, o.mesh->color.b, o.mesh->color.a};
+  m.emissive = o.mesh->emissive;
+  m.material = materialOf(o.mesh->material);
+  m.isStatic = o.isStatic;
+  m.floor = floorOfMesh(m.world, m.size);
+  return m;
+}
+
+Light lightOf(const Object& o) {
+  Light l;
+  l.type = o.light->spot ? LightType::Spot : LightType::Point;
+  l.position = o.position();
+  l.direction = o.rotation() * glm::vec3(0, 0, 1);
+  l.color = o.light->color;
+  l.intensity = o.light->intensity;
+  l.range = o.light->range;
+  l.coneAngleDegrees = o.light->angle;
+  l.floor = floorAt(l.position.y);
+  return l;
+}
+
+// Mixes a value into a running hash (boost's combine).
+void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
+
+}  // namespace
+
+int floorAt(float y) { return static_cast<int>(std::floor((y - kFloorBandBase) / kFloorHeight)); }
+
+CameraView cameraViewOf(const Object& o) {
+  CameraView c;
+  c.position = o.position();
+  c.rotation = o.rotation();
+  if (o.camera) {
+    c.fovDegrees = o.camera->fov;
+    c.nearPlane = o.camera->nearPlane;
+    c.farPlane = o.camera->farPlane;
+  }
+  c.floor = floorAt(c.position.y);
+  return c;
+}
+
+void SceneView::build(Runtime& rt, RenderFrame& frame, float time) const {
+  frame.meshes.clear();
+  frame.lights.clear();
+  std::uint64_t statics = 0;
+  for (const auto& o : rt.objects()) {
+    if ((!o->mesh && !o->light) || !o->activeInHierarchy()) continue;
+    if (o->mesh) {
+      frame.meshes.push_back(instanceOf(*o));
+      if (o->isStatic) mix(statics, std::hash<const Object*>{}(o.get()));
+    }
+    if (o->light) frame.lights.push_back(lightOf(*o));
+  }
+  frame.staticVersion = statics;
+  if (auto* camera = dynamic_cast<const Object*>(rt.mainCamera())) frame.camera = cameraViewOf(*camera);
+  frame.ambient = mood.ambient;
+  frame.fog = mood.fog;
+  frame.fog.end = std::min(frame.fog.end, frame.camera.farPlane);
+  frame.quality = rt.qualityLevel();
+  frame.time = time;
+}
+
+}  // namespace dh

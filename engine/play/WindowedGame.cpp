@@ -1,0 +1,55 @@
+#include "engine/play/WindowedGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+
+#include "engine/core/SceneLoader.h"
+#include "engine/play/GameRuntime.h"
+#include "engine/play/GameView.h"
+#include "engine/window/Window.h"
+
+namespace dh {
+
+namespace {
+// A stall (a window drag, a breakpoint) is not let through as one huge step.
+constexpr float kLongestStep = 0.1f;
+}  // namespace
+
+int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions& options, std::ostream& err) {
+  InputQueue input;
+  std::string error;
+  const auto window = Window::open({options.size.x, options.size.y, options.fullscreen, "Dreadhouse"}, input, error);
+  if (!window) {
+    err << "dreadhouse: no window: " << error << " (try --screenshot FILE to render with no display)\n";
+    return 1;
+  }
+  auto rt = makeGameRuntime(types, options);
+  try {
+    rt->setScreenSize(Vec2(window->framebufferSize()));
+    rt->load();
+  } catch (const SceneError& e) {
+    err << "dreadhouse: " << e.what() << '\n';
+    return 1;
+  }
+  GameView view;
+  auto last = std::chrono::steady_clock::now();
+  float clock = 0;
+  while (!window->shouldClose() && !rt->quitRequested()) {
+    window->pollEvents();
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestStep);
+    last = now;
+    clock += dt;
+    const glm::ivec2 size = window->framebufferSize();
+    if (size.x <= 0 || size.y <= 0) continue;  // minimised
+    rt->setScreenSize(Vec2(size));
+    input.drain();
+    rt->frame(dt);
+    view.draw(*rt, {0, size.x, size.y}, clock);
+    window->swapBuffers();
+  }
+  return 0;
+}
+
+}  // namespace dh

@@ -1,0 +1,15 @@
+#pragma once
+// The game in its window: the frame loop on real time, the window's input handed to the game, the
+// picture drawn at the window's size. Ends when the window is closed or the game quits.
+#include <iosfwd>
+#include <vector>
+
+#include "engine/play/GameOptions.h"
+#include "platform/ScriptType.h"
+
+namespace dh {
+
+// 0 after a clean end; 1 when no window could be opened or the scene does not load.
+int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions& options, std::ostream& err);
+
+}  // namespace dh

@@ -1,0 +1,117 @@
+// The loaded scene as the renderer gets it: shown meshes and lights with their floors, the main
+// camera, and the static batches' version that changes only when the static meshes do.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/play/CameraPath.h"
+#include "engine/play/SceneView.h"
+#include "engine/runtime/Headless.h"
+
+namespace dh {
+namespace {
+
+class SceneViewTest : public ::testing::Test {
+ protected:
+  SceneViewTest() {
+    HeadlessOptions o;
+    o.runtime.scenePath = DH_SOURCE_DIR "/tests/scenes/play-room.json";
+    rt = makeHeadlessRuntime({}, std::move(o));
+    rt->load();
+    rt->frame(1.0f / 60);
+  }
+  RenderFrame build() {
+    RenderFrame f;
+    view.build(*rt, f, 0);
+    return f;
+  }
+  static const MeshInstance* find(const RenderFrame& f, glm::vec3 centre) {
+    for (const MeshInstance& m : f.meshes)
+      if (glm::length(glm::vec3(m.world[3]) - centre) < 1e-4f) return &m;
+    return nullptr;
+  }
+  std::unique_ptr<Runtime> rt;
+  SceneView view;
+};
+
+TEST(FloorBands, EachFloorStartsJustUnderItsSurface) {
+  const struct {
+    float y;
+    int floor;
+  } cases[] = {{1.7f, 0}, {2.8f, 0}, {5.6f, 0}, {5.8f, 1}, {7.0f, 1}, {-1.4f, -1}, {-6.0f, -2}, {23.8f, 5}};
+  for (const auto& c : cases) EXPECT_EQ(floorAt(c.y), c.floor) << c.y;
+}
+
+TEST_F(SceneViewTest, ShownMeshesAndLightsWithTheirFloorsAndLooks) {
+  const RenderFrame f = build();
+  EXPECT_EQ(f.meshes.size(), 5u) << "the hidden shelf is left out";
+  EXPECT_EQ(find(f, {3, 2.3f, 3}), nullptr);
+  const MeshInstance* slab = find(f, {0, 1.7f, 0});
+  ASSERT_NE(slab, nullptr);
+  EXPECT_TRUE(slab->isStatic);
+  EXPECT_EQ(slab->floor, 0);
+  EXPECT_EQ(slab->material, Material::Wood);
+  EXPECT_EQ(slab->size, glm::vec3(12, 0.2f, 12));
+  EXPECT_EQ(find(f, {0, 5.9f, 0})->floor, 1);
+  EXPECT_EQ(find(f, {-5, 4.0f, -5})->floor, kAnyFloor) << "taller than a storey";
+  EXPECT_FALSE(find(f, {-2, 2.3f, 3})->isStatic);
+
+  ASSERT_EQ(f.lights.size(), 2u);
+  const auto spot = std::find_if(f.lights.begin(), f.lights.end(), [](const Light& l) { return l.type == LightType::Spot; });
+  ASSERT_NE(spot, f.lights.end());
+  EXPECT_NEAR(glm::length(spot->position - glm::vec3(0.2f, 3.3f, 0)), 0, 1e-4f) << "from the hand";
+  EXPECT_NEAR(spot->direction.z, 1, 1e-4f);
+  EXPECT_EQ(spot->coneAngleDegrees, 40);
+  EXPECT_EQ(spot->floor, 0);
+
+  EXPECT_NEAR(f.camera.position.y, 3.5f, 1e-4f);
+  EXPECT_EQ(f.camera.farPlane, 40);
+  EXPECT_EQ(f.camera.floor, 0);
+  EXPECT_LE(f.fog.end, 40) << "fogged out before the far plane";
+  EXPECT_EQ(f.quality, rt->qualityLevel());
+}
+
+TEST_F(SceneViewTest, TheCameraAndTheFlashlightFollowTheirObjects) {
+  Object* body = rt->findObject("Body");
+  body->setLocalPosition({1, 7.0f, 2});
+  body->setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  const RenderFrame f = build();
+  EXPECT_NEAR(glm::length(f.camera.position - glm::vec3(1, 7.7f, 2)), 0, 1e-4f);
+  EXPECT_EQ(f.camera.floor, 1);
+  const Light& spot = f.lights[0].type == LightType::Spot ? f.lights[0] : f.lights[1];
+  EXPECT_NEAR(spot.direction.x, 1, 1e-4f) << "turned with the body";
+  EXPECT_EQ(spot.floor, 1);
+  rt->findObject("Flashlight")->setActive(false);
+  EXPECT_EQ(build().lights.size(), 1u) << "a switched-off flashlight gives no light";
+}
+
+TEST_F(SceneViewTest, StaticVersionChangesOnlyWithTheStaticMeshes) {
+  const std::uint64_t first = build().staticVersion;
+  rt->findObject("Crate")->setLocalPosition({0, 3, 0});
+  rt->frame(1.0f / 60);
+  EXPECT_EQ(build().staticVersion, first) << "a moving mesh is not batched";
+  rt->findObject("HiddenShelf")->setActive(true);
+  const std::uint64_t shown = build().staticVersion;
+  EXPECT_NE(shown, first);
+  rt->findObject("Upstairs")->setActive(false);
+  EXPECT_NE(build().staticVersion, shown) << "a hidden parent hides its static children";
+}
+
+TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
+  const std::vector<CameraView> path = benchmarkPath(build().meshes, 600);
+  ASSERT_EQ(path.size(), 600u);
+  EXPECT_EQ(path.front().floor, 0);
+  EXPECT_EQ(path.back().floor, 1);
+  EXPECT_NEAR(path.front().position.y, 1.8f + 1.7f, 1e-4f) << "above the ground slab";
+  EXPECT_NEAR(path.back().position.y, 6.0f + 1.7f, 1e-4f) << "above the upper slab";
+  EXPECT_EQ(std::count_if(path.begin(), path.end(), [](const CameraView& v) { return v.floor == 0; }), 300);
+  for (std::size_t i = 0; i + 1 < 300; i += 37) {
+    const glm::vec3 step = path[i + 1].position - path[i].position;
+    const glm::vec3 ahead = path[i].rotation * glm::vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(glm::normalize(step), ahead), 0.99f) << i;
+  }
+  EXPECT_TRUE(benchmarkPath({}, 600).empty());
+}
+
+}  // namespace
+}  // namespace dh
