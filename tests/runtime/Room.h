@@ -1,6 +1,6 @@
 #pragma once
 // The headless runtime with the physics probes on tests/scenes/physics-room.json, driven by the scenario
-// language: a floor, a wall (face at z = 4.9), a step, a ledge, boxes, a trigger, a hinged door, a
+// language: a floor, a wall (face at z = 4.9), a step, a ledge, boxes, a scaled ball, a trigger, a hinged door, a
 // floating chest and the player's body with its camera and a trigger it carries.
 #include <gtest/gtest.h>
 

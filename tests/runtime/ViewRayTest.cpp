@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // From (0, 1.7, 0) toward the box's centre (2, 0.25, 3): in through its face at z = 2.75.
                       RayCase{"ToATaggedBox", "aim RedBox", "RedBox", "Crate", 3.5624f},
                       RayCase{"ToABoxWhereItWasMovedLastFrame", "set pos:Panel 0 1.5 2\nframes 1", "Panel", "Screen", 1.9f},
+                      // A sphere 0.5 across at 0.25 in front of its object, all scaled by 2.
+                      RayCase{"ToAScaledSphereAtItsScaledOffset", "teleport -8 1 4", "Ball", "Toy", 3.0f},
                       RayCase{"AtTheSceneAsAuthoredAfterAReload", "set pos:Panel 0 1.5 2\nframes 1\nload", "Wall",
                               "Plaster", 4.9f},
                       RayCase{"NotAtAWallHiddenThisFrame", "set active:Wall false", "", "", 0},
