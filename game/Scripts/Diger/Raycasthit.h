@@ -4,6 +4,9 @@
 // and the hand action `El` that acts on every target the frames have marked.
 //
 // Its implementation is split by concern across the Raycasthit*.cpp files beside this header.
+#include <initializer_list>
+#include <string>
+
 #include "platform/Physics.h"
 #include "platform/ScriptType.h"
 
@@ -22,6 +25,71 @@ class Raycasthit : public Script {
  public:
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
+
+  void start() override;
+  void update() override;
+
+  // Operations: the hand button, the flashlight switches, the drink buttons, and the delayed hint.
+  void El();
+  void FenerKapali();
+  void FenerAcik();
+  void SariIksirButon();     // "SariİksirButon"
+  void KirmiziIksirButon();  // "KirmiziİksirButon"
+  void YesilIksirButon();    // "YesilİksirButon"
+  void NOT1();
+
+  // The sections of the per-frame step, in the frame's order.
+  void ambienceClock();
+  void detectFloor();
+  void refreshCounters();
+  void runCountdown();
+  void countdownWarningAndDeath();
+  void refreshBedText();
+  void refreshPotionTexts();
+  void fearPhase();
+  void wakeUpEnd();
+  void swingWardrobes();
+  void swingCushions();
+  void castViewRay();
+  void runPotionClocks();
+
+  // What the frame does when the view ray rests on no target.
+  void idleReset();
+
+  // The blocks of `El`, in the hand's order.
+  void takeKey();
+  void takeDocuments();
+  void takeMoney();
+  void toggleDrawers();
+  void startRest();
+  void openWardrobes();
+  void takePotions();
+  void liftBlackCushions();
+  void takeStash();
+  void pickUpBuckets();
+  void openLid();
+  void pickUpFlashlights();
+  void moveCushions();
+
+  // The mission labels of a difficulty level, 1 to 6.
+  void showMissionTargets(int level);
+  // Run when a bed rest completes: records what the player holds and what lies in the house.
+  void checkpointSave();
+
+  // True when every listed hint panel is hidden (tested in the listed order).
+  bool hintsHidden(std::initializer_list<int> panels) const;
+  // The frame time, for the chain's rows.
+  float frameTime() const { return deltaTime(); }
+  // Shows the countdown's seconds as "mm:ss" (exposed for its tests).
+  static std::string minutesSeconds(float seconds);
+
+  // What this class reaches in the menu, the walking script and the chasers.
+  void findOtherScripts();
+  bool titleHidden() const;
+  bool touchFieldHidden() const;
+  void showPauseButton();
+  void restoreWalking();
+  void scaleWalking(float factor);
 
   // --- hand button and view ray
   Ref<Image> crosshair;

@@ -1,5 +1,5 @@
-// The interaction controller's field table: every field under the game's name (İ and ı as the game
-// writes them), in declaration order, for the scene wiring and the scenario runner.
+// The interaction controller's table: every field under the game's name (İ and ı as the game writes
+// them), in declaration order, for the scene wiring and the scenario runner; and its operations.
 #include "game/Scripts/Diger/Raycasthit.h"
 
 namespace dh {
@@ -213,6 +213,13 @@ const ScriptType& Raycasthit::type() {
       .field("EndSound", &Raycasthit::EndSound)
       .field("MainSound", &Raycasthit::MainSound)
       .field("kapisesi", &Raycasthit::kapisesi)
+      .op("El", &Raycasthit::El)
+      .op("FenerKapali", &Raycasthit::FenerKapali)
+      .op("FenerAcik", &Raycasthit::FenerAcik)
+      .op("SariİksirButon", &Raycasthit::SariIksirButon)
+      .op("KirmiziİksirButon", &Raycasthit::KirmiziIksirButon)
+      .op("YesilİksirButon", &Raycasthit::YesilIksirButon)
+      .op("NOT1", &Raycasthit::NOT1)
       .build();
   return t;
 }
