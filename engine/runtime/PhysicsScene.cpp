@@ -117,16 +117,14 @@ void PhysicsScene::afterScripts(float dt, float) {
   }
 }
 
-const ObjectMover* PhysicsScene::playerMover() const {
-  if (movers_.empty()) return nullptr;
+const Object* PhysicsScene::player() const {
   for (auto* o = static_cast<Object*>(rt_.mainCamera()); o; o = o->parent())
-    if (o->mover_) return static_cast<const ObjectMover*>(o->mover_);
-  return movers_.front().get();
+    if (o->mover_) return o;
+  return nullptr;
 }
 
 bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) {
-  const ObjectMover* player = playerMover();
-  const void* ignored = player ? &player->object() : nullptr;
+  const void* ignored = player();
   auto found = world_->raycast(origin, direction, maxDistance, ignored);
   // An object hidden since the last step (an item just picked up) is not there to be seen.
   if (found && !static_cast<Object*>(found->owner)->activeInHierarchy()) {

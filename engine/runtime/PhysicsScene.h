@@ -21,7 +21,7 @@ class PhysicsScene final : public Subsystem {
   void detachAll() override;
   void afterScripts(float dt, float realDt) override;
 
-  // The first thing a ray meets, past the player's own capsule. Between steps the world is as the last
+  // The first thing a ray meets, past the capsule of the body that carries the main camera. Between steps the world is as the last
   // step left it (what scripts moved since is seen from the next frame on), but never shows a hidden object.
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit);
   physics::PhysicsWorld& world() { return *world_; }
@@ -39,8 +39,8 @@ class PhysicsScene final : public Subsystem {
   void attachObject(Object& o);
   // Colliders, bodies and movers take their objects' shown states and the poses scripts gave them.
   void syncObjects();
-  // The mover of the object carrying the main camera, or else the first in scene order.
-  const ObjectMover* playerMover() const;
+  // The object with a mover that carries the main camera, if any.
+  const Object* player() const;
 
   Runtime& rt_;
   std::unique_ptr<physics::PhysicsWorld> world_;
