@@ -21,10 +21,10 @@ class PhysicsScene final : public Subsystem {
   void detachAll() override;
   void afterScripts(float dt, float realDt) override;
 
-  // The first thing a ray meets, past the capsule of the body that carries the main camera. Between steps the world is as the last
-  // step left it (what scripts moved since is seen from the next frame on), but never shows a hidden object.
+  // The first thing a ray meets, past the capsule of the body that carries the main camera. Between
+  // steps the world is as the last step left it (what scripts moved since is seen from the next frame
+  // on), but it never shows a hidden object.
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit);
-  physics::PhysicsWorld& world() { return *world_; }
 
  private:
   // A collider with no body: static, or moved with its object (kinematic, or a trigger that moves).
