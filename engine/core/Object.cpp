@@ -43,6 +43,16 @@ void Object::setPosition(Vec3 p) {
   localPos_ = parent_ ? Vec3(glm::inverse(parent_->worldMatrix()) * glm::vec4(p, 1)) : p;
 }
 
+Vec3 Object::localPosition() const {
+  if (rect_) return Vec3(rect_->anchoredPosition(), localPos_.z);
+  return localPos_;
+}
+
+void Object::setLocalPosition(Vec3 p) {
+  if (rect_) rect_->setAnchoredPosition({p.x, p.y});
+  localPos_ = p;
+}
+
 Quat Object::rotation() const { return parent_ ? glm::normalize(parent_->rotation() * localRot_) : localRot_; }
 
 void Object::setRotation(Quat q) {

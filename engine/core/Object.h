@@ -41,8 +41,9 @@ class Object final : public SceneObject {
   void setPosition(Vec3 p) override;
   Quat rotation() const override;
   void setRotation(Quat q) override;
-  Vec3 localPosition() const override { return localPos_; }
-  void setLocalPosition(Vec3 p) override { localPos_ = p; }
+  // A UI object's local position is its rectangle's anchored position (what its animations move).
+  Vec3 localPosition() const override;
+  void setLocalPosition(Vec3 p) override;
   Quat localRotation() const override { return localRot_; }
   void setLocalRotation(Quat q) override { localRot_ = glm::normalize(q); }
   Vec3 localScale() const { return localScale_; }

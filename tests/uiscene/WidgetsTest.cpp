@@ -78,5 +78,9 @@ TEST_F(UiSceneTest, UiPositionsAreScreenPixelsAndFollowTheScreen) {
   EXPECT_EQ(sim.get("Second/MenuProbe.plays"), "1");
 }
 
+TEST_F(UiSceneTest, AnimationsMoveAWidgetOnTheScreen) {
+  sim.run("frames 30\nexpect pos:Banner ~= 1500 950 0\nframes 40\nexpect pos:Banner ~= 1500 1000 0");
+}
+
 }  // namespace
 }  // namespace dh::test
