@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/Texts/LabelTexts.h"
 #include "platform/ScriptType.h"
 
 namespace dh {
@@ -36,9 +37,11 @@ class MainMenu : public Script {
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
 
-  // --- texts: label i shows entry i of the chosen language's table
+  // --- texts: label i shows entry i of the chosen language's table (the game's label texts unless
+  // the scene gives its own)
   List<Ref<TextLabel>> TEXT;
-  List<std::string> ENG, TR, DE, ES, FR, PO;
+  List<std::string> ENG = labelTable(0), TR = labelTable(1), DE = labelTable(2), ES = labelTable(3),
+                    FR = labelTable(4), PO = labelTable(5);
   std::string PPWeb = "https://dreadhouse.example/privacy";
 
   // --- sounds and the objects a game start wakes up
@@ -92,6 +95,8 @@ class MainMenu : public Script {
   Ref<ScreenRect> HikayeTransform, HikayeTransform2;
   float yukseklik = 0;  // the first story block's starting height, taken at start-up
 
+  // Start-up of every load of the scene: stored choices applied, the first page chosen.
+  void start() override;
   // Start play: the story page's Next, and start-up after a restart.
   void GecButton2();
 
@@ -115,8 +120,11 @@ class MainMenu : public Script {
   void chooseLanguage(const LanguageRow& row);
   void chooseDifficulty(const DifficultyRow& row);
   void SoundButon1();
+  void SoundButon2();
 
   // Pause and the ways out.
+  void PauseClick();
+  void ContinueClick();
   void BackToMenu();
   void WarningNo();
   void WarningYes();
@@ -124,6 +132,10 @@ class MainMenu : public Script {
   void Restart();
 
  private:
+  void findScripts();
+  void setMusic(bool on);
+  // The effect sources; `Pat` is among them only at start-up.
+  void setEffects(bool on, bool withPat);
   void applyTexts(const LanguageRow& row);
   void reenableButtonSound();
 };

@@ -3,10 +3,17 @@
 #include <utility>
 
 #include "game/Scripts/Diger/AutoReloadScene.h"
+#include "game/Scripts/Diger/Kabuslar.h"
 #include "game/Scripts/Diger/KapiSes.h"
 #include "game/Scripts/Diger/MainMenu.h"
 #include "game/Scripts/Diger/MenuTables.h"
 #include "game/Scripts/Diger/Raycasthit.h"
+#include "game/Scripts/KarakterHareketleri/Carpma.h"
+#include "game/Scripts/KarakterHareketleri/Carpma2.h"
+#include "game/Scripts/KarakterHareketleri/Carpma3.h"
+#include "game/Scripts/KarakterHareketleri/Carpma4.h"
+#include "game/Scripts/KarakterHareketleri/Carpma5.h"
+#include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
 
 namespace dh {
 
@@ -74,8 +81,15 @@ const ScriptType& MainMenu::type() {
         .field("Next4", &MainMenu::Next4)
         .field("PlayWarning", &MainMenu::PlayWarning)
         .field("KS", &MainMenu::KS)
+        .field("kabuslar", &MainMenu::kabuslar)
         .field("raycasthit", &MainMenu::raycasthit)
+        .field("PM", &MainMenu::PM)
         .field("autoreloadscene", &MainMenu::autoreloadscene)
+        .field("carpma", &MainMenu::carpma)
+        .field("carpma2", &MainMenu::carpma2)
+        .field("carpma3", &MainMenu::carpma3)
+        .field("carpma4", &MainMenu::carpma4)
+        .field("carpma5", &MainMenu::carpma5)
         .field("reloadScene", &MainMenu::reloadScene)
         .field("croshair", &MainMenu::croshair)
         .field("touchscren", &MainMenu::touchscren)
@@ -95,6 +109,9 @@ const ScriptType& MainMenu::type() {
         .op("Rewind", &MainMenu::Rewind)
         .op("PP", &MainMenu::PP)
         .op("SoundButon1", &MainMenu::SoundButon1)
+        .op("SoundButon2", &MainMenu::SoundButon2)
+        .op("PauseClick", &MainMenu::PauseClick)
+        .op("ContinueClick", &MainMenu::ContinueClick)
         .op("BackToMenu", &MainMenu::BackToMenu)
         .op("WarningNo", &MainMenu::WarningNo)
         .op("WarningYes", &MainMenu::WarningYes)

@@ -1,7 +1,8 @@
-// The options: quality, music, language and difficulty, each stored at once and applied at once.
+// The options: quality, music, effects, language and difficulty, each stored at once and applied at once.
+#include "game/Scripts/Diger/GameSounds.h"
 #include "game/Scripts/Diger/MainMenu.h"
 #include "game/Scripts/Diger/MenuTables.h"
-#include "game/Scripts/Diger/GameSounds.h"
+#include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
 
 namespace dh {
 
@@ -32,12 +33,39 @@ void MainMenu::chooseDifficulty(const DifficultyRow& row) {
   showMark(*this, kDifficulties, row);
 }
 
+void MainMenu::setMusic(bool on) {
+  forEachMusic(*raycasthit, [&](Ref<SoundSource>& s) { s->setMuted(!on); });
+}
+
+void MainMenu::setEffects(bool on, bool withPat) {
+  const auto set = [&](Ref<SoundSource>& s) { s->setMuted(!on); };
+  set(PM->FootStep);
+  set(UyanKork);
+  set(KS->doorSound);
+  Raycasthit& rh = *raycasthit;
+  for (RaycasthitSound s : kRaycasthitEffects) set(rh.*s);
+  Kabuslar& k = *kabuslar;
+  for (KabuslarSound s : kKabuslarEffects)
+    if (withPat || s != &Kabuslar::Pat) set(k.*s);
+  forEachScareSound(*this, set);
+}
+
+// The two switches read their toggle when they run; a switch set from elsewhere while the settings
+// panel is hidden changes the sound and the store without a tick.
 void MainMenu::SoundButon1() {
   if (Ayarlar->activeSelf()) Tik->play();
   const bool on = SoundToggle1->isOn();
-  for (auto music : musicSources(*raycasthit)) music->setMuted(!on);
+  setMusic(on);
   toggle7->setActive(on);
   prefs().setInt("Sounds1", on ? 1 : 0);
+}
+
+void MainMenu::SoundButon2() {
+  if (Ayarlar->activeSelf()) Tik->play();
+  const bool on = SoundToggle2->isOn();
+  setEffects(on, false);
+  toggle8->setActive(on);
+  prefs().setInt("Sounds2", on ? 1 : 0);
 }
 
 }  // namespace dh

@@ -1,9 +1,28 @@
 // Pause and continue, the confirmation of going back to the menu, restart after death and quitting.
 #include "game/Scripts/Diger/AutoReloadScene.h"
+#include "game/Scripts/Diger/GameSounds.h"
 #include "game/Scripts/Diger/MainMenu.h"
 #include "game/Scripts/Diger/Visibility.h"
 
 namespace dh {
+
+// Pausing only stops game time and holds the listed sounds; every script keeps running its frame.
+void MainMenu::PauseClick() {
+  engine().setTimeScale(0);
+  hide({PauseButton});
+  show({ContinueButton, image, Ayarlar, SensitivityImg, BacktoMenuButton});
+  pauseHeldSounds(*this, true);
+  Click->play();
+}
+
+void MainMenu::ContinueClick() {
+  engine().setTimeScale(1);
+  show({PauseButton});
+  hide({ContinueButton, image, Ayarlar, SensitivityImg, BacktoMenuButton, WarningButton});
+  // Resuming a source that is not paused does nothing, so a sound silent at the pause stays silent.
+  forEachHeldSound(*this, true, [](Ref<SoundSource>& s, bool) { s->unPause(); });
+  Click->play();
+}
 
 void MainMenu::BackToMenu() {
   ButonSes->play();

@@ -1,9 +1,78 @@
 // Start-up of every load of the scene, and the start of play.
+#include "game/Scripts/Diger/AutoReloadScene.h"
+#include "game/Scripts/Diger/Kabuslar.h"
+#include "game/Scripts/Diger/KapiSes.h"
 #include "game/Scripts/Diger/MainMenu.h"
+#include "game/Scripts/Diger/MenuTables.h"
 #include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/Diger/Visibility.h"
+#include "game/Scripts/KarakterHareketleri/Carpma.h"
+#include "game/Scripts/KarakterHareketleri/Carpma2.h"
+#include "game/Scripts/KarakterHareketleri/Carpma3.h"
+#include "game/Scripts/KarakterHareketleri/Carpma4.h"
+#include "game/Scripts/KarakterHareketleri/Carpma5.h"
+#include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
 
 namespace dh {
+
+void MainMenu::findScripts() {
+  PM = find<PlayerMovement>();
+  KS = find<KapiSes>();
+  kabuslar = find<Kabuslar>();
+  raycasthit = static_cast<Raycasthit*>(object().script(Raycasthit::type()));  // on the menu's own object
+  autoreloadscene = find<AutoReloadScene>();
+  carpma = find<Carpma>();
+  carpma2 = find<Carpma2>();
+  carpma3 = find<Carpma3>();
+  carpma4 = find<Carpma4>();
+  carpma5 = find<Carpma5>();
+  reloadScene = find<AutoReloadScene>();
+}
+
+void MainMenu::start() {
+  engine().setTimeScale(1);
+  findScripts();
+  yukseklik = HikayeTransform->position().y;
+
+  const bool firstRun = prefs().getInt("Giris") == 0;
+  if (firstRun && prefs().getInt("Quality") != 2) prefs().setInt("Quality", 2);
+  if (!firstRun) {  // the main menu; otherwise the first-run language page stays as the scene starts it
+    hide({PlayWarning, Next3, Next4});
+    show({PlayButonu, OptionsButonu, ExitButonu, PPButonu, Isim});
+    hide({Ayarlar});
+    show({KaliteImg, SoundImg});
+  }
+  if (prefs().getInt("Restart") == 1) {  // a restart after death goes straight into a new game
+    raycasthit->Aydinlatma[0]->setActive(true);
+    hide({Isim, PlayButonu, OptionsButonu, ExitButonu, PPButonu});
+    GecButton2();
+    prefs().setInt("Restart", 0);
+  }
+  if (const DifficultyRow* d = rowOf(kDifficulties, prefs().getInt("Zorluk"), &DifficultyRow::level))
+    showMark(*this, kDifficulties, *d);
+
+  // Every start begins with music and effects on, whatever was chosen before.
+  prefs().setInt("Sounds1", 1);
+  prefs().setInt("Sounds2", 1);
+  setMusic(true);
+  SoundToggle1->setIsOn(true);
+  toggle7->setActive(true);
+  setEffects(true, true);
+  SoundToggle2->setIsOn(true);
+  toggle8->setActive(true);
+
+  if (const QualityRow* q = rowOf(kQualities, prefs().getInt("Quality"), &QualityRow::level)) {
+    showMark(*this, kQualities, *q);
+    engine().setQualityLevel(q->level);
+  }
+  if (const LanguageRow* l = rowOf(kLanguages, prefs().getInt("Language"), &LanguageRow::value)) {
+    showMark(*this, kLanguages, *l);
+    applyTexts(*l);
+  }
+  // Last, so that on the start that stores the default no difficulty mark is shown.
+  if (!rowOf(kDifficulties, prefs().getInt("Zorluk"), &DifficultyRow::level))
+    prefs().setInt("Zorluk", kDefaultDifficulty);
+}
 
 void MainMenu::GecButton2() {
   raycasthit->BirAlti = engine().randomInt(0, 5);  // where the key lies this game
