@@ -51,6 +51,18 @@ Node& Build::floor(int index) {
   return n;
 }
 
+const Grid& Build::grid(int index) {
+  auto it = grids_.find(index);
+  if (it != grids_.end()) return it->second;
+  const Json& g = plan_.house.at("grid");
+  for (const Json& f : plan_.house.at("floors"))
+    if (f.at("index") == index)
+      return grids_
+          .emplace(index, Grid::read(plan_.dir + "/" + f.at("map").get<std::string>(), readVec2(g.at("origin")), g.at("cell")))
+          .first->second;
+  throw std::runtime_error("no drawing for floor " + std::to_string(index));
+}
+
 Json Build::mesh(const std::string& shape, Vec3 size, const std::string& look) const {
   const Json& looks = plan_.house.at("looks");
   if (!looks.contains(look)) throw std::runtime_error("no look named " + look);

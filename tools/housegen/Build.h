@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Grid.h"
 #include "Node.h"
 
 namespace dh::housegen {
@@ -28,6 +29,8 @@ class Build {
   // The root object of floor `index` ("House/Floor-2").
   Node& floor(int index);
   Node& root() { return *house_; }
+  // The drawing of floor `index`.
+  const Grid& grid(int index);
 
   // A mesh of the named look.
   Json mesh(const std::string& shape, Vec3 size, const std::string& look) const;
@@ -51,6 +54,7 @@ class Build {
   Scene scene_;
   Node* house_;
   std::map<int, Node*> floors_;
+  std::map<int, Grid> grids_;
   std::map<std::string, std::vector<const Node*>> groups_;
   std::map<std::string, const Node*> named_;
 };

@@ -1,5 +1,6 @@
 #include "House.h"
 
+#include "Furniture.h"
 #include "JsonText.h"
 #include "Player.h"
 #include "Structure.h"
@@ -10,6 +11,11 @@ std::string houseText(const Plan& plan) {
   Build b(plan);
   buildPlayer(b);
   buildStructure(b);
+  buildDrawers(b);
+  buildWardrobes(b);
+  buildBeds(b);
+  buildSeats(b);
+  buildMasa(b);
   Json scene = Json::object();
   scene["name"] = "house";
   scene["objects"] = b.scene().objects();

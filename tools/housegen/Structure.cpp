@@ -105,14 +105,6 @@ void floorLights(Build& b, Node& parent, const Json& lights, int entry) {
 
 }  // namespace
 
-Grid floorGrid(const Build& b, int index) {
-  const Json& g = b.plan().house.at("grid");
-  for (const Json& f : b.plan().house.at("floors"))
-    if (f.at("index") == index)
-      return Grid::read(b.plan().dir + "/" + f.at("map").get<std::string>(), readVec2(g.at("origin")), g.at("cell"));
-  throw std::runtime_error("no drawing for floor " + std::to_string(index));
-}
-
 void buildStructure(Build& b) {
   const Stairwell s = stairwell(b);
   const Json& levels = b.plan().house.at("levels");
@@ -122,7 +114,7 @@ void buildStructure(Build& b) {
     const int index = f.at("index");
     top = std::max(top, index);
     const float y = b.floorY(index);
-    const Grid grid = floorGrid(b, index);
+    const Grid& grid = b.grid(index);
     Node& floor = b.floor(index);
     floor.pos.y = y;
     Node& shell = floor.add("Shell");
@@ -139,7 +131,7 @@ void buildStructure(Build& b) {
   // The roof closes the top floor.
   Node& roof = b.root().add("Roof");
   roof.pos.y = b.floorY(top) + levels.at("step").get<float>();
-  const Grid topGrid = floorGrid(b, top);
+  const Grid& topGrid = b.grid(top);
   const float t = levels.at("slab");
   const Vec2 o = topGrid.origin();
   const Vec2 size(topGrid.cols() * topGrid.cell(), topGrid.rows() * topGrid.cell());

@@ -6,8 +6,6 @@
 
 namespace dh::housegen {
 
-// The drawing of floor `index`.
-Grid floorGrid(const Build& build, int index);
 void buildStructure(Build& build);
 
 }  // namespace dh::housegen

@@ -64,21 +64,15 @@ Turning readTurning(const Json& plan) {
 Vec3 reading(Vec3 euler) { return quatToEuler(eulerToQuat(euler)); }
 
 DoorSwing chooseSwing(const DoorTurn& door) {
-  // Closing a door turns it back about the world's up axis, which only shifts the Euler yaw. Try turns
-  // ever further from a quarter turn, either way, until the closed reading sits inside the window and
-  // the first third of the opening leaves it (a door that stays offered while it swings would only
-  // repeat its sounds).
-  for (int step = 0; step <= 900; ++step) {
+  // Closing a door turns it back about the world's up axis, which only shifts the Euler yaw. Take the
+  // turn nearest a quarter turn, either way, whose closed reading lies inside the window, so that the
+  // hand is offered on the closed door.
+  for (int step = 0; step <= 1600; ++step)
     for (int sign : {1, -1}) {
       const double alpha = sign * (90.0 + (step % 2 ? 1 : -1) * 0.05 * ((step + 1) / 2));
       const Vec3 closed(door.open.x, float(tidy(door.open.y - alpha)), door.open.z);
-      if (door.offered.depth(reading(closed)) < kMargin) continue;
-      const Quat from = eulerToQuat(closed), to = eulerToQuat(door.open);
-      bool leaves = false;
-      for (int i = 1; i <= 6 && !leaves; ++i) leaves = !door.offered.holds(quatToEuler(nlerpClamped(from, to, i / 20.0f)));
-      if (leaves) return {closed, alpha};
+      if (door.offered.depth(reading(closed)) >= kMargin) return {closed, alpha};
     }
-  }
   throw std::runtime_error("no closed rotation for " + door.tag + " lies in its window");
 }
 
