@@ -84,7 +84,9 @@ void drawerPiece(Build& b, const Json& piece, const Json& kinds) {
           panel.isStatic = false;
           d.components["collider"] = Build::boxCollider(front, Vec3(front.x / 2, 0, 0));
           d.components["animator"] = drawerAnimator(index + n, "rotation", Vec3(0), Vec3(0, -100, 0));
-          b.name("drawer:" + std::to_string(index + n), d);
+          Node& inside = root.add("Inside" + std::to_string(n + 1));
+          inside.pos = Vec3(x, 0.08f + 0.03f, 0);
+          b.name("drawer:" + std::to_string(index + n), inside);
         } else {
           const float depth = size.z - 0.08f;
           const Vec3 closed(x, y, face * (size.z / 2 + 0.015f));
@@ -100,6 +102,9 @@ void drawerPiece(Build& b, const Json& piece, const Json& kinds) {
         }
         b.put("drawers", index + n, d);
       }
+  Node& top = root.add("OnTop");
+  top.pos = Vec3(0, size.y + 0.005f, 0);
+  b.name("top:" + std::to_string(index), top);
   if (n != int(names.size())) throw std::runtime_error("piece " + std::to_string(index) + " has the wrong number of names");
 }
 

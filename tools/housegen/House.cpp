@@ -1,9 +1,12 @@
 #include "House.h"
 
 #include "Furniture.h"
+#include "Items.h"
 #include "JsonText.h"
 #include "Player.h"
 #include "Structure.h"
+#include "Threats.h"
+#include "Wiring.h"
 
 namespace dh::housegen {
 
@@ -16,6 +19,9 @@ std::string houseText(const Plan& plan) {
   buildBeds(b);
   buildSeats(b);
   buildMasa(b);
+  buildItems(b);
+  buildThreats(b);
+  buildWiring(b);
   Json scene = Json::object();
   scene["name"] = "house";
   scene["objects"] = b.scene().objects();
