@@ -7,7 +7,11 @@ Json resolve(Build& b, const Node& self, const Json& v) {
   if (v.is_object()) {
     if (v.contains("self")) return ref(self);
     if (v.contains("named")) return ref(b.named(v.at("named")));
-    if (v.contains("sound")) return ref(b.named("sound:" + v.at("sound").get<std::string>()));
+    if (v.contains("sound") || v.contains("soundOn")) {
+      if (!b.plan().wiring.at("wireSounds").get<bool>()) return nullptr;
+      if (v.contains("sound")) return ref(b.named("sound:" + v.at("sound").get<std::string>()));
+      return v.at("soundOn") == "self" ? ref(self) : ref(b.named(v.at("soundOn")));
+    }
     if (v.contains("spot")) return vec(b.named(v.at("spot")).worldPosition());
     if (v.contains("fill")) return Json(v.at("count").get<size_t>(), v.at("fill"));
     if (v.contains("group")) {

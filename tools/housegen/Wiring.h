@@ -5,6 +5,9 @@
 //   {"group": NAME}                the group's objects in entry order; {"group": NAME, "entry": I} one of them
 //   {"spot": KEY}                  the world position of a named object (chasers' home spots)
 //   {"sound": NAME}                the source of that name under "Sounds"
+//   {"soundOn": KEY}               the source on a named object ("self": the script's own)
+// Sound fields are left empty (null) while "wireSounds" is false: the headless runtime has no sound
+// subsystem yet, and a reference to a source that nothing realises stops loading.
 //   {"fill": VALUE, "count": N}    a list of N equal values
 //   {"self": true}                 the object the script is on
 // A script goes "on" a named object, or on every object of a group ("onEach").
