@@ -69,6 +69,13 @@ void announceStash(Raycasthit& r) {
   }
 }
 
+// The key recorded in the stash comes back to hand, and with it the way out.
+void regainKey(Raycasthit& r) {
+  r.AnahtarImg->setActive(true);
+  r.AlmaSesi->play();
+  r.Acil = 1;
+}
+
 void addRecordedHoldings(Raycasthit& r) {
   r.BelgeAdet += r.BelgeKayit;
   r.ParaAdet += r.ParaKayit;
@@ -81,11 +88,7 @@ void addRecordedHoldings(Raycasthit& r) {
 
 void Raycasthit::takeStash() {
   if (!(kovaicial1 || kovaicial2 || kovaicial3 || kovaicial5 || kovaicial6)) return;
-  if (Anahtarkayit) {
-    AnahtarImg->setActive(true);
-    AlmaSesi->play();
-    Acil = 1;
-  }
+  if (Anahtarkayit) regainKey(*this);
   announceStash(*this);
   el->setActive(false);
   crosshair->setColor(Bcolor);
@@ -117,7 +120,8 @@ void Raycasthit::pickUpBuckets() {
     }
     if (kovakontrol2 == b.number && !(this->*b.regained)) {
       addRecordedHoldings(*this);
-      Acil = 1;
+      // The exit opens only with the key: this bucket gives it back only if the checkpoint recorded it.
+      if (Anahtarkayit) regainKey(*this);
       this->*b.regained = true;
       announceStash(*this);
       if (kirmizideger != 0) KirmiziButon->setActive(true);
