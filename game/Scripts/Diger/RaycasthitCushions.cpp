@@ -99,10 +99,7 @@ void turnToward(SceneObject& o, Vec3 euler, float factor) {
 
 std::span<const CushionTarget> cushionTargets() { return kTargets; }
 
-bool cushionOffered(const CushionTarget& c, Raycasthit& r) {
-  SceneObject& o = *(r.*c.object);
-  if (c.test == A::AnimDisabled) return !Ref<AnimController>(o.anim())->enabled();
-  const float x = o.eulerAngles().x;
+bool cushionAngleHolds(const CushionTarget& c, float x) {
   switch (c.test) {
     case A::AtMost: return x <= c.threshold;
     case A::Above: return x > c.threshold;
@@ -110,7 +107,12 @@ bool cushionOffered(const CushionTarget& c, Raycasthit& r) {
   }
 }
 
-bool cushionAtRest(Raycasthit& r, int row) { return cushionOffered(kTargets[row], r); }
+bool cushionAtRest(Raycasthit& r, int row) {
+  const CushionTarget& c = kTargets[row];
+  SceneObject& o = *(r.*c.object);
+  if (c.test == A::AnimDisabled) return !Ref<AnimController>(o.anim())->enabled();
+  return cushionAngleHolds(c, o.eulerAngles().x);
+}
 
 void markCushion(Raycasthit& r, int row) {
   const CushionTarget& c = kTargets[row];

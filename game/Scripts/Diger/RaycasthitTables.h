@@ -49,7 +49,8 @@ struct CushionTarget {
   int clearFirst, clearCount;  // entries of `Minder` cleared when the row is taken
 };
 std::span<const CushionTarget> cushionTargets();
-bool cushionOffered(const CushionTarget& c, Raycasthit& r);
+// The row's angle test on an x angle in degrees (not for the table's row).
+bool cushionAngleHolds(const CushionTarget& c, float x);
 
 // --- Buckets 1, 2, 3, 5, 6.
 struct Bucket {
