@@ -90,6 +90,9 @@ class Raycasthit : public Script {
   void showPauseButton();
   void restoreWalking();
   void scaleWalking(float factor);
+  // One controller of each chaser group, found at start-up; the wake-up end shows their monsters.
+  void findChasers();
+  void showChasers();
 
   // --- hand button and view ray
   Ref<Image> crosshair;

@@ -77,6 +77,7 @@ void Raycasthit::wakeUpEnd() {
     if (BelgeActive[i]) Belgeler[i]->setActive(true);
   for (int i = 0; i < Paralar.length(); ++i)
     if (ParaActive[i]) Paralar[i]->setActive(true);
+  showChasers();
   for (Ref<SceneObject>& light : KorkuAydinlatma) light->setActive(false);
   Acil = 0;
   FenerLambasi->setActive(true);

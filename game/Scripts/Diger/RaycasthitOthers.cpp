@@ -7,6 +7,7 @@
 namespace dh {
 
 void Raycasthit::findOtherScripts() {
+  findChasers();
   Movement = find<PlayerMovement>();
   Menu = find<MainMenu>();
 }
