@@ -3,6 +3,7 @@
 #include "game/Scripts/Diger/AutoReloadScene.h"
 #include "game/Scripts/Diger/GameText.h"
 #include "game/Scripts/Diger/Kabuslar.h"
+#include "game/Scripts/Diger/KapiAnahtar.h"
 #include "game/Scripts/Diger/KapiSes.h"
 #include "game/Scripts/Diger/MainMenu.h"
 #include "game/Scripts/Diger/Raycasthit.h"
@@ -52,6 +53,7 @@ const std::vector<const ScriptType*>& scriptTypes() {
       &MainMenu::type(),
       &AutoReloadScene::type(),
       &KapiSes::type(),
+      &KapiAnahtar::type(),
       &GameText::type(),
       &TextScript::type(),
       &MainAnimation::type(),

@@ -39,10 +39,12 @@ const StartCase kStartCases[] = {
      {{"Giris", 1}, {"Zorluk", 6}},
      "expect active:Canvas/Menu/Difficulty/Impossible/Mark == true\n"
      "expect active:Canvas/Menu/Difficulty/VeryDifficult/Mark == false\n"
-     "expect active:Canvas/Menu/Difficulty/Normal/Mark == false\nexpect pref:Zorluk == 6"},
+     "expect active:Canvas/Menu/Difficulty/Normal/Mark == false\nexpect pref:Zorluk == 6\n"
+     "expect KorkuTakip.speed ~= 2.4\nexpect Group2/KorkuTakip2.speed == 6"},
     {"level out of range",
      {{"Giris", 1}, {"Zorluk", 9}},
-     "expect pref:Zorluk == 3\nexpect active:Canvas/Menu/Difficulty/Normal/Mark == false"},
+     "expect pref:Zorluk == 3\nexpect active:Canvas/Menu/Difficulty/Normal/Mark == false\n"
+     "expect KorkuTakip.speed == 6"},
     {"Spanish",
      {{"Giris", 1}, {"Language", 3}},
      "expect text:Canvas/Menu/Main/Play/Label == Jugar\nexpect text:Canvas/Menu/Main/Exit/Label == Salir\n"

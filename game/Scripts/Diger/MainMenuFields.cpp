@@ -14,6 +14,12 @@
 #include "game/Scripts/KarakterHareketleri/Carpma4.h"
 #include "game/Scripts/KarakterHareketleri/Carpma5.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
+#include "game/Scripts/Korkular/KorkuTakip.h"
+#include "game/Scripts/Korkular/KorkuTakip2.h"
+#include "game/Scripts/Korkular/KorkuTakip3.h"
+#include "game/Scripts/Korkular/KorkuTakip4.h"
+#include "game/Scripts/Korkular/KorkuTakip5.h"
+#include "game/Scripts/Korkular/KorkuTakip6.h"
 
 namespace dh {
 
@@ -85,6 +91,12 @@ const ScriptType& MainMenu::type() {
         .field("raycasthit", &MainMenu::raycasthit)
         .field("PM", &MainMenu::PM)
         .field("autoreloadscene", &MainMenu::autoreloadscene)
+        .field("korkutakip", &MainMenu::korkutakip)
+        .field("korkutakip2", &MainMenu::korkutakip2)
+        .field("korkutakip3", &MainMenu::korkutakip3)
+        .field("korkutakip4", &MainMenu::korkutakip4)
+        .field("korkutakip5", &MainMenu::korkutakip5)
+        .field("korkutakip6", &MainMenu::korkutakip6)
         .field("carpma", &MainMenu::carpma)
         .field("carpma2", &MainMenu::carpma2)
         .field("carpma3", &MainMenu::carpma3)

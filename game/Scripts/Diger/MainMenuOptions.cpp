@@ -3,6 +3,7 @@
 #include "game/Scripts/Diger/MainMenu.h"
 #include "game/Scripts/Diger/MenuTables.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
+#include "game/Scripts/Korkular/KorkuTakip.h"
 
 namespace dh {
 
@@ -42,6 +43,7 @@ void MainMenu::setEffects(bool on, bool withPat) {
   set(PM->FootStep);
   set(UyanKork);
   set(KS->doorSound);
+  set(korkutakip->KorkUyu);
   Raycasthit& rh = *raycasthit;
   for (RaycasthitSound s : kRaycasthitEffects) set(rh.*s);
   Kabuslar& k = *kabuslar;

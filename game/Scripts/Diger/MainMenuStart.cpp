@@ -12,6 +12,12 @@
 #include "game/Scripts/KarakterHareketleri/Carpma4.h"
 #include "game/Scripts/KarakterHareketleri/Carpma5.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
+#include "game/Scripts/Korkular/KorkuTakip.h"
+#include "game/Scripts/Korkular/KorkuTakip2.h"
+#include "game/Scripts/Korkular/KorkuTakip3.h"
+#include "game/Scripts/Korkular/KorkuTakip4.h"
+#include "game/Scripts/Korkular/KorkuTakip5.h"
+#include "game/Scripts/Korkular/KorkuTakip6.h"
 
 namespace dh {
 
@@ -21,6 +27,12 @@ void MainMenu::findScripts() {
   kabuslar = find<Kabuslar>();
   raycasthit = static_cast<Raycasthit*>(object().script(Raycasthit::type()));  // on the menu's own object
   autoreloadscene = find<AutoReloadScene>();
+  korkutakip = find<KorkuTakip>();  // the primary controller
+  korkutakip2 = find<KorkuTakip2>();
+  korkutakip3 = find<KorkuTakip3>();
+  korkutakip4 = find<KorkuTakip4>();
+  korkutakip5 = find<KorkuTakip5>();
+  korkutakip6 = find<KorkuTakip6>();
   carpma = find<Carpma>();
   carpma2 = find<Carpma2>();
   carpma3 = find<Carpma3>();
@@ -48,8 +60,11 @@ void MainMenu::start() {
     GecButton2();
     prefs().setInt("Restart", 0);
   }
-  if (const DifficultyRow* d = rowOf(kDifficulties, prefs().getInt("Zorluk"), &DifficultyRow::level))
+  // Only the primary controller takes the level's speed now; every chaser takes it at its wake-up.
+  if (const DifficultyRow* d = rowOf(kDifficulties, prefs().getInt("Zorluk"), &DifficultyRow::level)) {
+    korkutakip->speed = d->chaserSpeed;
     showMark(*this, kDifficulties, *d);
+  }
 
   // Every start begins with music and effects on, whatever was chosen before.
   prefs().setInt("Sounds1", 1);
