@@ -29,9 +29,8 @@ Mixer::~Mixer() {
   al_.reset();
 }
 
-SoundSource* Mixer::createSource(const SourceDesc& desc) {
-  sources_.push_back(std::make_unique<Source>(desc, clips_.length(desc.clip)));
-  return sources_.back().get();
+Source& Mixer::createSource(const SourceDesc& desc, bool inPlay) {
+  return *sources_.emplace_back(std::make_unique<Source>(desc, clips_.length(desc.clip), inPlay));
 }
 
 void Mixer::clear() {
@@ -39,19 +38,21 @@ void Mixer::clear() {
   sources_.clear();
 }
 
-void Mixer::setSourcePosition(SoundSource* source, Vec3 position) {
-  static_cast<Source*>(source)->setPosition(position);
+void Mixer::prefetch(std::string_view clipName) {
+  if (al_) clips_.readyClip(clipName);
 }
 
 void Mixer::setListener(Vec3 position, Quat rotation) {
   if (al_) al_->setListener(position, rotation);
 }
 
-void Mixer::update(float realDt) {
-  for (std::size_t i = 0; i < sources_.size(); ++i) {
-    sources_[i]->advance(realDt);
-    if (al_) al_->follow(i, *sources_[i], clips_);
-  }
+void Mixer::advance(float realDt) {
+  for (auto& source : sources_) source->advance(realDt);
+}
+
+void Mixer::present() {
+  if (!al_) return;
+  for (std::size_t i = 0; i < sources_.size(); ++i) al_->follow(i, *sources_[i], clips_);
 }
 
 std::vector<float> Mixer::render(int frames) {

@@ -37,15 +37,19 @@ class Mixer {
   Output output() const { return output_; }
 
   // A source lives until clear(). Throws std::out_of_range for a clip name the library lacks.
-  SoundSource* createSource(const SourceDesc& desc);
+  // `inPlay`: whether the source's object is shown (see Source).
+  Source& createSource(const SourceDesc& desc, bool inPlay = true);
   // Drops every source (a scene reload); clips already made are kept.
   void clear();
-  // `source` must come from this mixer's createSource. Only spatial sources use it.
-  void setSourcePosition(SoundSource* source, Vec3 position);
+  // Asks for a clip to be made in the background now, so that it is ready when first played. Only an
+  // output that is heard makes clips.
+  void prefetch(std::string_view clipName);
   void setListener(Vec3 position, Quat rotation);
 
-  // Advances every source by realDt (unscaled frame time) and brings the output in line.
-  void update(float realDt);
+  // Advances every source's clock by realDt (unscaled frame time).
+  void advance(float realDt);
+  // Brings what is heard in line with the sources' state and positions.
+  void present();
 
   bool hasClip(std::string_view name) const { return clips_.has(name); }
   std::vector<std::string> clipNames() const { return clips_.names(); }

@@ -4,7 +4,7 @@
 
 namespace dh::audio {
 
-Source::Source(const SourceDesc& desc, float clipLength)
+Source::Source(const SourceDesc& desc, float clipLength, bool inPlay)
     : clip_(desc.clip),
       length_(clipLength),
       volume_(desc.volume),
@@ -13,12 +13,13 @@ Source::Source(const SourceDesc& desc, float clipLength)
       playOnEnable_(desc.playOnEnable),
       spatial_(desc.spatial),
       muted_(desc.mute),
-      enabled_(desc.enabled) {
-  if (enabled_ && playOnEnable_) play();
+      enabled_(desc.enabled),
+      inPlay_(inPlay) {
+  if (live() && playOnEnable_) play();
 }
 
 void Source::play() {
-  if (!enabled_) return;  // a disabled source cannot be started
+  if (!live()) return;  // a disabled source, or one on a hidden object, cannot be started
   state_ = State::Playing;
   time_ = 0;
   ++starts_;
@@ -38,9 +39,20 @@ void Source::stop() {
 }
 
 void Source::setEnabled(bool enabled) {
-  if (enabled == enabled_) return;
+  const bool wasLive = live();
   enabled_ = enabled;
-  if (!enabled_) stop();
+  liveChanged(wasLive);
+}
+
+void Source::setInPlay(bool inPlay) {
+  const bool wasLive = live();
+  inPlay_ = inPlay;
+  liveChanged(wasLive);
+}
+
+void Source::liveChanged(bool wasLive) {
+  if (wasLive == live()) return;
+  if (!live()) stop();
   else if (playOnEnable_) play();
 }
 

@@ -25,8 +25,9 @@ class Source final : public SoundSource {
  public:
   enum class State { Stopped, Playing, Paused };
 
-  // A source that is enabled and set to play when enabled starts at once, as the scene comes up.
-  Source(const SourceDesc& desc, float clipLength);
+  // `inPlay`: whether its object is shown in the hierarchy. A source that is enabled, in play and set to
+  // play when enabled starts at once, as the scene comes up.
+  Source(const SourceDesc& desc, float clipLength, bool inPlay = true);
 
   void play() override;
   void pause() override;
@@ -49,10 +50,13 @@ class Source final : public SoundSource {
   float clipLength() const override { return length_; }
   float playbackTime() const override { return time_; }
 
+  // Its object was shown or hidden: out of play it is stopped and cannot start, as when disabled.
+  void setInPlay(bool inPlay);
   // Real seconds since the last advance; the clip moves by realDt × pitch (a negative pitch holds it).
   void advance(float realDt);
 
   State state() const { return state_; }
+  bool live() const { return enabled_ && inPlay_; }
   // Counts the starts from the beginning, so that a follower can tell a fresh play() from playing on.
   unsigned starts() const { return starts_; }
   float volume() const { return volume_; }
@@ -61,11 +65,14 @@ class Source final : public SoundSource {
   void setPosition(Vec3 position) { position_ = position; }
 
  private:
+  // Stops a source that left play; starts a play-on-enable one that came into it.
+  void liveChanged(bool wasLive);
+
   std::string clip_;
   float length_;
   float volume_;
   float pitch_;
-  bool loop_, playOnEnable_, spatial_, muted_, enabled_;
+  bool loop_, playOnEnable_, spatial_, muted_, enabled_, inPlay_;
   State state_ = State::Stopped;
   float time_ = 0;
   unsigned starts_ = 0;

@@ -22,6 +22,8 @@ class Subsystem {
   // Throws std::runtime_error naming the object and key on an authoring error.
   virtual void attach(const SceneParts& scene) = 0;
   virtual void detachAll() = 0;
+  // An object was shown or hidden (its subtree came into or left play), before its scripts hear of it.
+  virtual void shownChanged(Object& o) {}
   // After the scripts are made and wired, before any creation step: for what binds to scripts (a
   // button's operation). Throws as attach does.
   virtual void scriptsCreated() {}

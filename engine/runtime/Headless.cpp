@@ -1,5 +1,6 @@
 #include "engine/runtime/Headless.h"
 
+#include "engine/runtime/AudioScene.h"
 #include "engine/runtime/PhysicsScene.h"
 #include "engine/runtime/UiScene.h"
 
@@ -18,6 +19,8 @@ std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*
   auto rt = std::make_unique<Runtime>(types, std::move(options.runtime));
   rt->addSubsystem(std::make_unique<PhysicsScene>(*rt));
   rt->addSubsystem(std::make_unique<UiScene>(*rt, gameFont()));
+  rt->addSubsystem(std::make_unique<AudioScene>(*rt, options.soundDevice ? audio::Mixer::Output::Device
+                                                                         : audio::Mixer::Output::Silent));
   return rt;
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/synth/Level.h"
@@ -41,6 +43,19 @@ TEST(ClipLibrary, AnAddedClipReplacesOneOfTheSameName) {
 const synth::Recipe& recipeOf(const std::string& name) {
   const auto& all = synth::gameRecipes();
   return *std::find_if(all.begin(), all.end(), [&](const synth::Recipe& r) { return r.name == name; });
+}
+
+TEST(ClipLibrary, ReadyClipNeverWaitsAndTheBackgroundMakesTheSameClip) {
+  ClipLibrary library;
+  ASSERT_EQ(library.readyClip("footsteps"), nullptr) << "nothing is made before it is asked for";
+  library.readyClip("tick");
+  library.readyClip("footsteps");  // asking again queues nothing new
+  const Clip& direct = library.clip("tick");  // waits for, or takes over, what the background has queued
+  const Clip* ready = nullptr;
+  while (!(ready = library.readyClip("footsteps"))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(ready->samples, synth::synthesize(recipeOf("footsteps")).samples);
+  EXPECT_EQ(direct.samples, synth::synthesize(recipeOf("tick")).samples);
+  EXPECT_EQ(library.readyClip("tick"), &direct);
 }
 
 float rmsOf(const std::vector<float>& s, std::size_t from, std::size_t count) {

@@ -13,12 +13,12 @@ class SourceState : public ::testing::Test {
  protected:
   // A 1 s clip, so times and ends are easy to read.
   SourceState() { mixer->addClip("one_second", Clip{1000, std::vector<float>(1000, 0.0f)}); }
-  SoundSource* make(SourceDesc desc = {}) {
+  Source* make(SourceDesc desc = {}) {
     if (desc.clip.empty()) desc.clip = "one_second";
-    return mixer->createSource(desc);
+    return &mixer->createSource(desc);
   }
   void run(float seconds) {
-    for (int i = 0, n = int(std::lround(seconds / kFrame)); i < n; ++i) mixer->update(kFrame);
+    for (int i = 0, n = int(std::lround(seconds / kFrame)); i < n; ++i) mixer->advance(kFrame);
   }
 
   std::unique_ptr<Mixer> mixer = Mixer::create(Mixer::Output::Silent);
@@ -175,6 +175,26 @@ TEST_F(SourceState, ADisabledSourceCannotPlayAndEnablingAPlainSourceDoesNotStart
   EXPECT_TRUE(later->isPlaying());
 }
 
+TEST_F(SourceState, AHiddenObjectsSourceIsOutOfPlayLikeADisabledOne) {
+  Source& s = mixer->createSource({.clip = "one_second", .playOnEnable = true}, false);
+  EXPECT_FALSE(s.isPlaying()) << "a source on a hidden object does not start with the scene";
+  s.play();
+  EXPECT_FALSE(s.isPlaying());
+  s.setInPlay(true);
+  EXPECT_TRUE(s.isPlaying()) << "showing the object starts a play-on-enable source";
+  EXPECT_TRUE(s.enabled());
+  run(0.3f);
+  s.setInPlay(false);
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_TRUE(s.enabled()) << "hiding the object leaves the source's own flag alone";
+  s.setEnabled(false);
+  s.setInPlay(true);
+  EXPECT_FALSE(s.isPlaying()) << "shown but disabled: still out of play";
+  s.setEnabled(true);
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_EQ(s.playbackTime(), 0.0f);
+}
+
 TEST_F(SourceState, DescriptionIsReadBack) {
   SoundSource* s = make({.pitch = 1.5f, .loop = true, .playOnEnable = true, .mute = true});
   EXPECT_EQ(s->clipName(), "one_second");
@@ -196,11 +216,11 @@ TEST(Mixer, KnowsTheGamesClipsAndRejectsOthers) {
 
 TEST(Mixer, ClearDropsEverySourceAndTheLibraryStays) {
   auto mixer = Mixer::create(Mixer::Output::Silent);
-  SoundSource* s = mixer->createSource({.clip = "button", .playOnEnable = true});
+  Source* s = &mixer->createSource({.clip = "button", .playOnEnable = true});
   EXPECT_TRUE(s->isPlaying());
   mixer->clear();
-  mixer->update(kFrame);  // nothing left to advance; must not touch the dropped source
-  SoundSource* again = mixer->createSource({.clip = "button"});
+  mixer->advance(kFrame);  // nothing left to advance; must not touch the dropped source
+  Source* again = &mixer->createSource({.clip = "button"});
   EXPECT_FALSE(again->isPlaying());
 }
 

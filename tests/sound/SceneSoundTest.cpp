@@ -1,0 +1,91 @@
+// The scene's sound sources on the silent output: the state scripts read is kept exactly as if heard.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "SoundRoom.h"
+#include "engine/core/SceneLoader.h"
+
+namespace dh::test {
+namespace {
+
+class SceneSound : public ::testing::Test {
+ protected:
+  SoundRoom room{audio::Mixer::Output::Silent};
+};
+
+TEST_F(SceneSound, ClipsRunOnRealTimeToTheirRealLength) {
+  SoundSource& bang = room.source("Bang");
+  SoundSource& tone = room.source("Tone");
+  ASSERT_NEAR(bang.clipLength(), 1.5f, 1e-3f) << "the game's own clip, with its real length";
+  for (float timeScale : {1.0f, 0.0f, 0.25f}) {
+    room.rt().setTimeScale(timeScale);
+    bang.play();
+    tone.play();
+    room.run(1.4f);
+    EXPECT_TRUE(bang.isPlaying()) << "time scale " << timeScale;
+    EXPECT_NEAR(bang.playbackTime(), 1.4f, 0.02f) << "time scale " << timeScale;
+    room.run(0.15f);
+    EXPECT_FALSE(bang.isPlaying()) << "a one-shot is over after its length, whatever the time scale";
+    EXPECT_TRUE(tone.isPlaying()) << "a loop goes on";
+  }
+}
+
+TEST_F(SceneSound, SourcesComeIntoAndLeavePlayWithTheirObjects) {
+  SoundSource& whisper = room.source("Cellar/Whisper");
+  SoundSource& bell = room.source("Cellar/Bell");
+  EXPECT_FALSE(whisper.isPlaying()) << "a play-on-enable source under a hidden object waits";
+  bell.play();
+  EXPECT_FALSE(bell.isPlaying()) << "nor can it be started";
+
+  room.object("Cellar").setActive(true);
+  EXPECT_TRUE(whisper.isPlaying()) << "showing the object starts it at once";
+  EXPECT_TRUE(bell.isPlaying()) << "a script that plays a sound as it is shown is heard: the source is in play first";
+  room.run(0.5f);
+  EXPECT_NEAR(whisper.playbackTime(), 0.5f, 0.02f);
+
+  room.object("Cellar").setActive(false);
+  EXPECT_FALSE(whisper.isPlaying());
+  EXPECT_FALSE(bell.isPlaying());
+  EXPECT_TRUE(whisper.enabled()) << "the source's own flag stays";
+  room.object("Cellar").setActive(true);
+  EXPECT_EQ(whisper.playbackTime(), 0.0f) << "shown again, it starts from the beginning";
+  whisper.setEnabled(false);
+  EXPECT_FALSE(whisper.isPlaying());
+}
+
+TEST_F(SceneSound, TheSceneDescriptionIsReadBackAndAReloadStartsAfresh) {
+  SoundSource& monster = room.source("Monster");
+  EXPECT_EQ(monster.clipName(), "tone440");
+  EXPECT_TRUE(monster.loop());
+  EXPECT_FALSE(monster.playOnEnable());
+  monster.play();
+  monster.setPitch(2);
+  room.rt().load();
+  SoundSource& again = room.source("Monster");
+  EXPECT_FALSE(again.isPlaying());
+  EXPECT_EQ(again.pitch(), 1.0f);
+}
+
+TEST(SceneSoundErrors, AnUnknownClipNamesTheFileTheObjectAndTheClip) {
+  const auto file = std::filesystem::temp_directory_path() / ("dh-sound-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"name": "t", "objects": [{"name": "Attic", "children": [
+                             {"name": "Radio", "sound": {"clip": "no_such_clip"}}]}]})";
+  Runtime::Options options;
+  options.scenePath = file.string();
+  Runtime rt({}, options);
+  rt.addSubsystem(std::make_unique<AudioScene>(rt, audio::Mixer::Output::Silent));
+  std::string error;
+  try {
+    rt.load();
+  } catch (const SceneError& e) {
+    error = e.what();
+  }
+  std::filesystem::remove(file);
+  for (const char* part : {"dh-sound-", "'Attic/Radio'", "no_such_clip"}) EXPECT_NE(error.find(part), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace dh::test

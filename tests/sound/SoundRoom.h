@@ -1,0 +1,41 @@
+#pragma once
+// The sound room (tests/scenes/sound-room.json) in a runtime whose only subsystem is the sound, with the
+// test tones its sources play, on a silent or a loopback output.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/AudioScene.h"
+
+namespace dh::test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SoundRoom {
+ public:
+  explicit SoundRoom(audio::Mixer::Output output);
+  // The runtime as the game and the runner make it (every subsystem), silent or on the sound device.
+  static SoundRoom gamePath(bool soundDevice);
+
+  Runtime& rt() { return *rt_; }
+  audio::Mixer& mixer() { return sound_->mixer(); }
+  Object& object(const std::string& path);
+  SoundSource& source(const std::string& path) { return *object(path).sound(); }
+  // Frames of real time; on a loopback output the same time of the mix is rendered, mono (left + right).
+  std::vector<float> run(float seconds);
+  // The same, keeping the two channels apart (interleaved left, right).
+  std::vector<float> runStereo(float seconds);
+
+ private:
+  explicit SoundRoom(std::unique_ptr<Runtime> rt);
+
+  std::unique_ptr<Runtime> rt_;
+  AudioScene* sound_;
+};
+
+// Root mean square of a stretch of samples.
+float rms(const std::vector<float>& samples, std::size_t from = 0, std::size_t count = 0);
+// The frequency of a tone from its rising zero crossings.
+float frequency(const std::vector<float>& samples, std::size_t from, std::size_t count, int sampleRate);
+
+}  // namespace dh::test
