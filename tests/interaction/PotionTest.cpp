@@ -38,7 +38,8 @@ TEST(Potion, EachButtonDrinksOnceFromItsStockAndNotWhileItsEffectRuns) {
     SCOPED_TRACE(d.op);
     const std::string r = "Raycasthit.";
     InteractionSim sim;
-    // Stock 0: nothing at all, not even the sound.
+    // Stock 0: nothing at all, not even the sound (once the scene's start has played it out: it plays when enabled).
+    sim.run("frames 120\nexpect playing:IksirSes == false");
     sim.run("call " + r + d.op + "\nexpect " + r + d.running + " == false\nexpect playing:IksirSes == false");
     sim.run("set " + r + d.stock + " 2\ncall " + r + d.op);
     sim.run("expect " + r + d.running + " == true\nexpect " + r + d.stock + " == 1\nexpect " + r + d.drunk +
