@@ -8,19 +8,13 @@ namespace dh::interaction {
 TargetChain::TargetChain(std::vector<ChainEntry> entries) : entries_(std::move(entries)) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const ChainEntry& e = entries_[i];
-    (e.byTag ? byTag_ : byName_)[e.key].push_back(static_cast<std::uint16_t>(i));
+    (e.byTag ? byTag_ : byName_).add(e.key, static_cast<std::uint16_t>(i));
   }
 }
 
-const std::vector<std::uint16_t>& TargetChain::find(const Index& index, const std::string& key) {
-  static const std::vector<std::uint16_t> none;
-  const auto it = index.find(key);
-  return it == index.end() ? none : it->second;
-}
-
 bool TargetChain::take(Raycasthit& r, const std::string& name, const std::string& tag, float distance) const {
-  const std::vector<std::uint16_t>& named = find(byName_, name);
-  const std::vector<std::uint16_t>& tagged = find(byTag_, tag);
+  const std::vector<std::uint16_t>& named = byName_.find(name);
+  const std::vector<std::uint16_t>& tagged = byTag_.find(tag);
   // Both candidate lists are in table order; walk them merged so the first match stays the first.
   std::size_t a = 0, b = 0;
   while (a < named.size() || b < tagged.size()) {

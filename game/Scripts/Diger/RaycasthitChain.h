@@ -3,14 +3,15 @@
 // reach, guard, effect), built once. The first entry, in table order, whose name or tag equals the
 // hit's, whose reach holds and whose guard passes is taken; its effect runs and the chain ends.
 //
-// Entries are found through an index by name and by tag, so a frame costs two hash look-ups instead
-// of comparing the hit with every entry; the candidates the index yields are tested in table order,
+// Entries are found through an index by name and by tag, so a frame costs two look-ups instead of
+// comparing the hit with every entry; the candidates the index yields are tested in table order,
 // which keeps the first match, the reaches and the guards exactly as tabled.
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "game/Scripts/Diger/ChainIndex.h"
 
 namespace dh {
 
@@ -46,11 +47,8 @@ class TargetChain {
   std::span<const ChainEntry> entries() const { return entries_; }
 
  private:
-  using Index = std::unordered_map<std::string, std::vector<std::uint16_t>>;
-  static const std::vector<std::uint16_t>& find(const Index& index, const std::string& key);
-
   std::vector<ChainEntry> entries_;
-  Index byName_, byTag_;
+  ChainIndex byName_, byTag_;
 };
 
 // The game's chain, all 237 entries.
