@@ -7,11 +7,20 @@ namespace dh {
 
 namespace {
 constexpr float kSpringAfter = 24;  // seconds of stillness before the spring takes the door
+// Orientations this close (by the dot product) are the same: no turn.
+constexpr double kSameDot = 0.999999;
+// Single-precision orientations carry about 1e-5 degrees of noise; a turn within this of the threshold
+// is not above it, so that a door turned by exactly the threshold per frame counts as still.
+constexpr double kTurnNoise = 1e-4;
 
-// The angle between two orientations in degrees, as the door measures its turn per frame.
-float turnDegrees(Quat a, Quat b) {
-  const float d = std::min(1.0f, std::abs(glm::dot(a, b)));
-  return d > 0.999999f ? 0.0f : 2.0f * std::acos(d) * 57.29578f;
+// The angle between two orientations in degrees, as the door measures its turn per frame. Taken from
+// the relative rotation (not the arc cosine of the dot, which loses most digits near 1).
+double turnDegrees(Quat a, Quat b) {
+  const double d = std::min(1.0, std::abs(static_cast<double>(glm::dot(a, b))));
+  if (d > kSameDot) return 0;
+  const glm::dquat rel = glm::inverse(glm::dquat(a)) * glm::dquat(b);
+  const double sinHalf = std::sqrt(rel.x * rel.x + rel.y * rel.y + rel.z * rel.z);
+  return 2 * std::atan2(sinHalf, std::abs(rel.w)) * 57.29578;
 }
 }  // namespace
 
@@ -45,7 +54,7 @@ void KapiSes::update() {
   if (doorSound->muted()) return;
 
   const Quat r = object().rotation();
-  if (turnDegrees(r, lastRotation) > rotationThreshold) {
+  if (turnDegrees(r, lastRotation) > rotationThreshold + kTurnNoise) {
     doortimer = 0;
     doorcontrol = true;
     if (!doorSound->isPlaying()) doorSound->play();

@@ -22,18 +22,20 @@ void TextScript::start() {
   fadeEndHeight = h * 0.75f;
 }
 
+std::optional<std::uint8_t> fadeAlphaAt(float y, float fadeStart, float fadeEnd) {
+  if (y <= fadeStart) return std::nullopt;
+  const float a = y < fadeEnd ? std::clamp(1 - (y - fadeStart) / (fadeEnd - fadeStart), 0.0f, 1.0f) : 0.0f;
+  return static_cast<std::uint8_t>(static_cast<int>(a * 255));
+}
+
 void TextScript::update() {
   rectTransform->setAnchoredPosition(rectTransform->anchoredPosition() + Vec2(0, scrollSpeed * deltaTime()));
 
   for (Glyph& g : scrollingText->relayout()) {
     if (!g.visible) continue;
-    const float y = scrollingText->toScreen(g.corners[0]).y;
-    if (y <= fadeStartHeight) continue;
-    const float alpha =
-        y < fadeEndHeight ? std::clamp(1 - (y - fadeStartHeight) / (fadeEndHeight - fadeStartHeight), 0.0f, 1.0f)
-                          : 0.0f;
-    const auto byte = static_cast<std::uint8_t>(static_cast<int>(alpha * 255));
-    for (auto& vertex : g.colors) vertex[3] = byte;
+    const auto alpha = fadeAlphaAt(scrollingText->toScreen(g.corners[0]).y, fadeStartHeight, fadeEndHeight);
+    if (!alpha) continue;
+    for (auto& vertex : g.colors) vertex[3] = *alpha;
   }
   scrollingText->commitColors();
 }
