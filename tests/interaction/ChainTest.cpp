@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Diger/Raycasthit.h"
+#include "game/Scripts/Diger/RaycasthitChain.h"
 #include "tests/interaction/InteractionSim.h"
 
 namespace dh::test {
@@ -68,6 +70,29 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChainLook, ::testing::ValuesIn(kLooks), [](const 
   for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 });
+
+// A hit whose name and tag both have rows: the earlier row that holds is taken, whichever of the two
+// it tests.
+TEST(Chain, AHitMatchingRowsByNameAndByTagTakesTheEarlierThatHolds) {
+  for (const bool bucket : {false, true}) {
+    SCOPED_TRACE(bucket ? "with a bucket" : "without");
+    InteractionSim sim(bucket ? kBucket : "");
+    auto& r = *static_cast<Raycasthit*>(sim.runtime().findScript(Raycasthit::type()));
+    // Money bag 7 by name (row 52, needs a bucket) before bucket 2 by tag (row 213).
+    EXPECT_TRUE(interaction::targetChain().take(r, "ParaCantasi7", "Kova2", 1.5f));
+    EXPECT_EQ(r.Parakontrol[6], bucket);
+    EXPECT_EQ(r.kova2, !bucket);
+  }
+  InteractionSim sim;
+  auto& r = *static_cast<Raycasthit*>(sim.runtime().findScript(Raycasthit::type()));
+  EXPECT_TRUE(interaction::targetChain().take(r, "EvAnahtari", "yatak3", 1.8f));
+  EXPECT_TRUE(r.anahtarcontrol);
+  EXPECT_FALSE(r.yataksec[3]);
+  // Beyond the key's reach the bed's row (2.1 m) is next.
+  EXPECT_TRUE(interaction::targetChain().take(r, "EvAnahtari", "yatak3", 1.9f));
+  EXPECT_TRUE(r.yataksec[3]);
+  EXPECT_FALSE(interaction::targetChain().take(r, "EvAnahtari", "yatak3", 2.2f));
+}
 
 TEST(Chain, AHintRowLeavesTheHandAndTheCrosshairAsTheLastFrameLeftThem) {
   InteractionSim sim;

@@ -34,7 +34,8 @@ TEST(Floor, TheFirstBandThatHoldsSetsTheFloorAndTheStairsKeepIt) {
 const char* const kBeforeWakeUp =
     "set active:Otur false\nset active:Kalk true\nset active:FenerLambasi false\nset Raycasthit.Acil 1\n"
     "set PlayerMovement.SpeedMove 7\nset Raycasthit.BelgeActive[4] false\nset Raycasthit.ParaActive[0] false\n"
-    "set active:Belge4 false\nset active:Belge5 false\nset active:ParaCantasi1 false\nset active:ParaCantasi2 false";
+    "set active:Belge4 false\nset active:Belge5 false\nset active:ParaCantasi1 false\nset active:ParaCantasi2 false\n"
+    "set KorkuTakip2.Korku2[4] null";
 
 const char* const kAfterWakeUp =
     "expect Raycasthit.timer == 4.8\nexpect active:Hint3 == true\nexpect active:Key2 == true\n"
@@ -45,7 +46,8 @@ const char* const kAfterWakeUp =
     "expect flag:CameraRig/Kork == false\nexpect enabled:CameraRig == false\nexpect active:TouchField == true\n"
     "expect active:Joystick == true\nexpect active:DeadTime == true\nexpect active:Missions == true\n"
     "expect enabled:Joy == true\nexpect enabled:Han == true\nexpect active:Otur == true\nexpect active:Kalk == false\n"
-    "expect enabled:Character == false";
+    "expect enabled:Character == false\nexpect active:Monster1_2 == true\nexpect active:Monster2_3 == true\n"
+    "expect active:Monster2_4 == false\nexpect active:Monster3_0 == true\nexpect active:Monster6_3 == true";
 
 TEST(WakeUp, TheFearPhaseRunsFor4_65SecondsThenTheEndStepsRunOnce) {
   InteractionSim sim(kBeforeWakeUp);
@@ -88,6 +90,17 @@ TEST(WakeUp, HintPanels3And7FollowTheirRules) {
     sim.run("set Raycasthit.timer 0\nframes 1 " + std::to_string(r.frameTime));
     sim.run(r.expect);
   }
+}
+
+// A missing reference ends the frame where it is used: the sections before it are done, the later
+// ones wait for a frame that gets past it.
+TEST(Frame, AMissingReferenceEndsTheFrameAtItsPointOfUse) {
+  InteractionSim sim("set Raycasthit.TopPara null\nset Raycasthit.BelgeAdet 3\nset pos:Body 0 11 0");
+  ASSERT_TRUE(sim.look("EvAnahtari", "1.0"));
+  sim.run("expect Raycasthit.Kat == 0\nexpect text:TopBelge == 3\nexpect Raycasthit.anahtarcontrol == false");
+  sim.run("set Raycasthit.TopPara TopPara");
+  ASSERT_TRUE(sim.look("EvAnahtari", "1.0"));
+  sim.run("expect Raycasthit.anahtarcontrol == true\nexpect text:TopPara == 0");
 }
 
 TEST(WakeUp, TheViewRayRunsDuringTheFearPhase) {
