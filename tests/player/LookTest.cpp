@@ -1,0 +1,176 @@
+// Looking by touch: the drag's pixels times sensitivity times frame time, the pitch clamp, the stored
+// sensitivity, the mouse standing in for an out-of-range touch, and the freeze during a wake-up.
+#include <gtest/gtest.h>
+
+#include "engine/core/InputState.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Sim.h"
+#include "game/Scripts/KarakterHareketleri/FixedTouchField.h"
+
+namespace {
+
+constexpr const char* kScene = DH_SOURCE_DIR "/tests/scenes/player-control.json";
+
+struct Drag {
+  const char* name;
+  float dx, dy, dt, sensitivity;
+  float pitch, yaw;  // XRotation and the body's yaw after one frame
+};
+
+class Look : public ::testing::TestWithParam<Drag> {};
+
+TEST_P(Look, TurnsByPixelsTimesSensitivityTimesFrameTime) {
+  const Drag d = GetParam();
+  dh::Sim sim(kScene);
+  sim.run("pref float Hassasiyet " + std::to_string(d.sensitivity) + "\nload\nframes 1 0.02\n" +
+          "drag " + std::to_string(d.dx) + " " + std::to_string(d.dy) + "\nframes 1 " + std::to_string(d.dt));
+  EXPECT_NEAR(std::stof(sim.get("KameraMove.XRotation")), d.pitch, 1e-3f) << d.name;
+  float ex, ey, ez;
+  ASSERT_EQ(std::sscanf(sim.get("rot:Body").c_str(), "%f %f %f", &ex, &ey, &ez), 3);
+  const float yaw = std::fmod(d.yaw + 360.0f, 360.0f);
+  EXPECT_NEAR(std::fmod(ey - yaw + 540.0f, 360.0f) - 180.0f, 0, 1e-2f) << d.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, Look,
+                         ::testing::Values(Drag{"up_100px_looks_up_9", 0, 100, 0.02f, 4.5f, -9, 0},
+                                           Drag{"down_50px", 0, -50, 0.02f, 4.5f, 4.5f, 0},
+                                           Drag{"right_100px_turns_right", 100, 0, 0.02f, 4.5f, 0, 9},
+                                           Drag{"left_at_double_sensitivity", -100, 0, 0.02f, 9, 0, -18},
+                                           Drag{"higher_frame_rate_turns_less", 0, 100, 0.01f, 4.5f, -4.5f, 0},
+                                           Drag{"far_up_clamps_at_75", 0, 100000, 0.02f, 4.5f, -75, 0},
+                                           Drag{"far_down_clamps_at_75", 0, -100000, 0.02f, 4.5f, 75, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Look, TheCameraPitchesAndTheBodyYaws) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    load
+    drag 50 100
+    frames 1 0.02
+    expect rot:Body/Rig/Camera ~= 351 4.5 0
+    expect KameraMove.XMove ~= 4.5
+    expect KameraMove.YMove ~= 9
+  )");
+}
+
+TEST(Look, StandsStillWhileTheGameIsPaused) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    load
+    set timescale 0
+    drag 300 300
+    frames 5 0.02
+    expect KameraMove.XRotation == 0
+    expect rot:Body ~= 0 0 0
+  )");
+}
+
+TEST(Look, PitchStaysWithinSeventyFiveDegreesOverManyFrames) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    load
+    drag 0 -400
+    frames 60 0.02
+    expect KameraMove.XRotation == 75
+    drag 0 0
+    drag 0 400
+    frames 120 0.02
+    expect KameraMove.XRotation == -75
+  )");
+}
+
+TEST(Sensitivity, StartsAtTheDefaultAndStoresOnlyWhenMoved) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    pref clear
+    load
+    expect KameraMove.Sensitivy == 4.5
+  )");
+  auto& rt = sim.runtime();
+  EXPECT_FALSE(rt.prefs().hasKey("Hassasiyet")) << "starting up stores nothing";
+  auto* slider = rt.findObject("Canvas/Sensitivity")->slider();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_FLOAT_EQ(slider->value(), 4.5f);
+  slider->setValue(7.25f);
+  sim.run(R"(
+    expect KameraMove.Sensitivy == 7.25
+    expect pref:Hassasiyet == 7.25
+    load
+    expect KameraMove.Sensitivy == 7.25
+  )");
+  EXPECT_FLOAT_EQ(rt.findObject("Canvas/Sensitivity")->slider()->value(), 7.25f) << "the next start begins there";
+}
+
+TEST(TouchField, PressingPointerOutOfTheTouchListFallsBackToTheMouse) {
+  dh::Sim sim(kScene);
+  sim.run("load\nframes 1 0.02");
+  auto& rt = sim.runtime();
+  auto& input = dynamic_cast<dh::InputState&>(rt.input());
+  dh::SceneObject* field = rt.findObject("Canvas/TouchField");
+  auto* touch = static_cast<dh::FixedTouchField*>(field->script(dh::FixedTouchField::type()));
+  ASSERT_NE(touch, nullptr);
+
+  input.touches = {{100, 100}};
+  input.mouse = {500, 500};
+  touch->onPointerDown({1, {500, 500}});
+  input.touches = {{130, 100}};
+  input.mouse = {520, 480};
+  sim.run(R"(
+    frames 1 0.02
+    expect FixedTouchField.TouchDish == 20 -20
+    expect FixedTouchField.PointerOld == 520 480
+  )");
+
+  // An id within the list reads that touch, by index.
+  touch->onPointerDown({0, {130, 100}});
+  input.touches = {{140, 110}};
+  sim.run(R"(
+    frames 1 0.02
+    expect FixedTouchField.TouchDish == 10 10
+  )");
+
+  // A release keeps the last delta until the next frame, which clears it.
+  touch->onPointerUp({0, {140, 110}});
+  sim.run(R"(
+    expect FixedTouchField.TouchDish == 10 10
+    expect FixedTouchField.PointerId == -1
+    frames 1 0.02
+    expect FixedTouchField.TouchDish == 0 0
+  )");
+}
+
+TEST(TouchField, FreezesWhileTheWakeUpRuns) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    load
+    drag 40 0
+    frames 2 0.02
+    expect FixedTouchField.TouchDish == 40 0
+    set KorkuTakip.KorkuGit true
+    frames 3 0.02
+    expect FixedTouchField.TouchDish == 0 0
+    expect FixedTouchField.Pressed == false
+    expect FixedTouchField.PointerId == -1
+    expect KameraMove.LockAxis == 0 0
+    set KorkuTakip.KorkuGit false
+    frames 2 0.02
+    expect FixedTouchField.TouchDish == 0 0
+  )");
+}
+
+TEST(TouchField, HidingTheFieldResetsIt) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    load
+    drag 40 10
+    frames 2 0.02
+    expect FixedTouchField.Pressed == true
+    set active:Canvas/TouchField false
+    frames 1 0.02
+    expect FixedTouchField.Pressed == false
+    expect FixedTouchField.TouchDish == 0 0
+    expect FixedTouchField.PointerOld == 0 0
+  )");
+}
+
+}  // namespace
