@@ -2,9 +2,9 @@
 // sensitivity, the mouse standing in for an out-of-range touch, and the freeze during a wake-up.
 #include <gtest/gtest.h>
 
-#include "engine/core/InputState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Sim.h"
+#include "engine/runtime/UiScene.h"
 #include "game/Scripts/KarakterHareketleri/FixedTouchField.h"
 
 namespace {
@@ -105,34 +105,29 @@ TEST(TouchField, PressingPointerOutOfTheTouchListFallsBackToTheMouse) {
   dh::Sim sim(kScene);
   sim.run("load\nframes 1 0.02");
   auto& rt = sim.runtime();
-  auto& input = dynamic_cast<dh::InputState&>(rt.input());
-  dh::SceneObject* field = rt.findObject("Canvas/TouchField");
-  auto* touch = static_cast<dh::FixedTouchField*>(field->script(dh::FixedTouchField::type()));
-  ASSERT_NE(touch, nullptr);
+  dh::UiScene& ui = *rt.subsystem<dh::UiScene>();
+  const dh::Vec2 c = *ui.rectCentre(*rt.findObject("Canvas/TouchField"));
+  auto dish = [&] { return sim.get("FixedTouchField.TouchDish"); };
+  auto text = [](dh::Vec2 v) { return dh::floatText(v.x) + " " + dh::floatText(v.y); };
 
-  input.touches = {{100, 100}};
-  input.mouse = {500, 500};
-  touch->onPointerDown({1, {500, 500}});
-  input.touches = {{130, 100}};
-  input.mouse = {520, 480};
-  sim.run(R"(
-    frames 1 0.02
-    expect FixedTouchField.TouchDish == 20 -20
-    expect FixedTouchField.PointerOld == 520 480
-  )");
+  // Finger 1 presses the field; finger 0, elsewhere, lifts: one touch is left, so id 1 is out of range.
+  ui.pointerMove(-1, c + dh::Vec2(-300, 200));
+  ui.pointerDown(0, {10, 10});
+  ui.pointerDown(1, c);
+  ui.pointerUp(0, {10, 10});
+  sim.run("frames 1 0.02");
+  EXPECT_EQ(dish(), text({-300, 200})) << "the mouse stands in";
 
-  // An id within the list reads that touch, by index.
-  touch->onPointerDown({0, {130, 100}});
-  input.touches = {{140, 110}};
-  sim.run(R"(
-    frames 1 0.02
-    expect FixedTouchField.TouchDish == 10 10
-  )");
+  // An id within the list reads the touch at that index, whichever finger it is.
+  ui.pointerDown(0, c + dh::Vec2(-100, -50));
+  sim.run("frames 1 0.02");
+  EXPECT_EQ(sim.get("FixedTouchField.PointerId"), "0");
+  EXPECT_EQ(dish(), text({100, 50})) << "index 0 is finger 1, still at the centre";
 
   // A release keeps the last delta until the next frame, which clears it.
-  touch->onPointerUp({0, {140, 110}});
+  ui.pointerUp(0, c + dh::Vec2(-100, -50));
+  EXPECT_EQ(dish(), text({100, 50}));
   sim.run(R"(
-    expect FixedTouchField.TouchDish == 10 10
     expect FixedTouchField.PointerId == -1
     frames 1 0.02
     expect FixedTouchField.TouchDish == 0 0

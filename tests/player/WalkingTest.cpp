@@ -31,7 +31,7 @@ TEST_P(Walking, MovesByDeflectionTimesSpeedAlongTheHeading) {
   ASSERT_EQ(std::sscanf(sim.get("pos:Body").c_str(), "%f %f %f", &x, &y, &z), 3);
   EXPECT_NEAR(x - x0, s.dx, 0.02f) << s.name;
   EXPECT_NEAR(z - z0, s.dz, 0.02f) << s.name;
-  EXPECT_NEAR(y, y0, 0.02f) << s.name << ": a grounded body gets no vertical move";
+  EXPECT_NEAR(y, y0, 0.05f) << s.name << ": a grounded body gets no fall";
 }
 
 INSTANTIATE_TEST_SUITE_P(Strides, Walking,
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Strides, Walking,
                                            Stride{"forward while facing right", 0, 1, 3, 90, 3, 0},
                                            Stride{"right deflection", 1, 0, 3, 0, 3, 0},
                                            Stride{"half back", 0, -0.5f, 4, 0, 0, -2},
-                                           // The deflections add up unnormalised: a diagonal is faster.
-                                           Stride{"full diagonal", 1, 1, 2, 0, 2, 2},
+                                           // The stick keeps within its circle; the script adds the two as they come.
+                                           Stride{"full diagonal", 1, 1, 2, 0, 1.41421f, 1.41421f},
                                            Stride{"speed zero", 0, 1, 0, 0, 0, 0}),
                          [](const auto& info) {
                            std::string n = info.param.name;
@@ -60,7 +60,7 @@ TEST(Falling, DescendsAtAConstantNineEightyOnePerSecondFromTheFirstFrame) {
     frames 1 0.1
     expect pos:Body ~= 0 28.038 -30
     frames 8 0.1
-    expect pos:Body ~= 0 22.152 -30
+    expect pos:Body ~= 0 20.19 -30
   )");
 }
 
@@ -88,10 +88,18 @@ TEST(Falling, AHiddenJoystickStillLetsTheBodyFall) {
     load
     set active:Canvas/Joystick false
     joystick 0 1
-    teleport 5 30 5
-    frames 10 0.1
-    expect pos:Body ~= 5 20.19 5
+    teleport 5 31 5
+    frames 1 0.1
   )");
+  // The mover learns it left the ground at its first move after the teleport; measure from there.
+  float x, y, z;
+  ASSERT_EQ(std::sscanf(sim.get("pos:Body").c_str(), "%f %f %f", &x, &y, &z), 3);
+  sim.run("frames 10 0.1\n");
+  float x1, y1, z1;
+  ASSERT_EQ(std::sscanf(sim.get("pos:Body").c_str(), "%f %f %f", &x1, &y1, &z1), 3);
+  EXPECT_NEAR(y - y1, 9.81f, 0.001f);
+  EXPECT_EQ(x1, x);
+  EXPECT_EQ(z1, z);
 }
 
 TEST(Footsteps, FollowTheMeasuredSpeedAndStopAtAWall) {

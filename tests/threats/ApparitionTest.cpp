@@ -123,7 +123,7 @@ TEST_F(Apparitions, SevenEightAndNineReplaceEachOtherOnFloorOne) {
 }
 
 TEST_F(Apparitions, TheRockingChairStopsNineSecondsAfterTheTenthGoes) {
-  sim.run("set Raycasthit.Kat 2\n" + beside(10, 2) + frames(1) + "set pos:Body 0 1 -100\n" + frames(149) +
+  sim.run("set Raycasthit.Kat 2\n" + beside(10, 2) + frames(1) + "set pos:Body 0 1 -100\n" + frames(150) +
           "expect active:Apparitions/kabus10 == false\nexpect enabled:Chair == true\n" + frames(143) +
           "expect enabled:Chair == true\n" + frames(2) + "expect enabled:Chair == false\n");
 }

@@ -45,7 +45,7 @@ TEST_F(Capture, TheApproachTakesEveryControlAwayAndEmptiesThePockets) {
     expect Raycasthit.BelgeAdet == 0
     expect Raycasthit.ParaAdet == 0
     expect PlayerMovement.SpeedMove == 0
-    expect enabled:Body/Camera/KameraMove == false
+    expect enabled:script:KameraMove == false
     expect enabled:Canvas/Joy == false
     expect enabled:Canvas/Joy/Han == false
   )");
@@ -121,7 +121,7 @@ TEST_F(Capture, TheWakeUpPutsThePartOfTheHouseItOwnsBack) {
     set active:House/Kova4 true
     set active:House/isik2 false
     set active:House/YerFener3 false
-    set enabled:Body/Camera/KameraMove false
+    set enabled:script:KameraMove false
     set Korku1/KorkuTakip.İnvoked true
     call KorkuTakip.Uyan
     expect Raycasthit.timer == 0
@@ -147,7 +147,7 @@ TEST_F(Capture, TheWakeUpPutsThePartOfTheHouseItOwnsBack) {
     expect active:House/SariIksir2 == true
     expect active:House/KirmiziIksir2 == false
     expect active:House/YesilIksir4 == true
-    expect enabled:Body/Camera/KameraMove == true
+    expect enabled:script:KameraMove == true
     expect KorkuTakip.KorkuGit == true
     expect enabled:House/Character == true
     expect playing:House/Sounds/UyanKork == true
@@ -184,17 +184,14 @@ INSTANTIATE_TEST_SUITE_P(Floors, WakeUpLights,
 
 // Each contact frame schedules one more wake-up: they run in as many frames, from 1.2 s after the first.
 TEST_F(Capture, EveryContactFrameSchedulesAWakeUp) {
+  // Contact frames 1 to 10; the wake-up of frame n falls due 1.2 s (19.2 frames) later, in frame n + 20.
   sim.run("set Korku1/KorkuTakip.speed 0\nteleport -9 4 29.5\n" + frames(10) + "teleport 100 0 100\n");
-  int ran = 0, firstFrame = -1;
-  for (int frame = 10; frame < 40; ++frame) {
+  std::vector<int> woke;
+  for (int frame = 11; frame <= 40; ++frame) {
     sim.run("set Raycasthit.sayim2 5\n" + frames(1));
-    if (sim.get("Raycasthit.sayim2") == "0") {
-      if (firstFrame < 0) firstFrame = frame;
-      ++ran;
-    }
+    if (sim.get("Raycasthit.sayim2") == "0") woke.push_back(frame);
   }
-  EXPECT_EQ(ran, 10);
-  EXPECT_EQ(firstFrame, 19) << "1.2 s after the first contact frame, at 16 frames a second";
+  EXPECT_EQ(woke, (std::vector<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
 }
 
 }  // namespace

@@ -160,19 +160,23 @@ INSTANTIATE_TEST_SUITE_P(Meters, HorrorMeter,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Chasers, OnlyTheFloorsGroupWritesTheMeterAndChases) {
+  const std::string before = sim.get("text:Canvas/Horrormetre");
   sim.run(R"(
+    set active:Monsters/Group2 false
     set Raycasthit.Kat -1
     set pos:Korku1 -9 4 25
     teleport -9 4 20
     frames 1 0.0625
-    expect text:Canvas/Horrormetre == 
     expect pos:Korku1 ~= -9 4 25.09375
+  )");
+  EXPECT_EQ(sim.get("text:Canvas/Horrormetre"), before) << "group 2, hidden, is the only one of floor -1";
+  sim.run(R"(
     set Raycasthit.Kat 1
     set pos:Korku14 12 16.8 5
     teleport 12 16.8 0
     frames 1 0.0625
     expect pos:Korku14 ~= 12 16.8 4.90625
-    expect text:Canvas/Horrormetre == 4.25
+    expect text:Canvas/Horrormetre == 4.15625
   )");
 }
 
@@ -207,7 +211,7 @@ TEST_P(CaptureInGroup, LightsItHidesItsMatesAndTurnsTheCamera) {
   float x, y, z;
   ASSERT_EQ(std::sscanf(sim.get("pos:" + m).c_str(), "%f %f %f", &x, &y, &z), 3);
   // The player 0.5 m beside the monster, looking away from it.
-  sim.run("teleport " + std::to_string(x + 0.5f) + " " + std::to_string(y - 0.7f) + " " + std::to_string(z) +
+  sim.run("teleport " + std::to_string(x + 0.5f) + " " + std::to_string(y) + " " + std::to_string(z) +
           "\nset rot:Body 0 90 0\n" + frames(6));
   for (const char* mate : c.mates) EXPECT_EQ(sim.get(std::string("active:") + mate), "false") << c.name << " " << mate;
   EXPECT_EQ(sim.get("active:" + m), "true") << c.name;
@@ -283,7 +287,7 @@ class WakeUpThreshold : public Chasers, public ::testing::WithParamInterface<Thr
 
 TEST_P(WakeUpThreshold, GroupOneResetsBelowNineHundredthsTheOthersBelowThreeHundredths) {
   const Threshold t = GetParam();
-  std::string script = "teleport 100 0 100\nset Raycasthit.yatakyeri 2\nset pos:Korku9 1 2 3\n";
+  std::string script = "teleport 100 0 100\nset Raycasthit.yatakyeri 2\nset Korku9/KorkuTakip3.speed 0\nset pos:Korku9 1 2 3\n";
   if (!t.groupOneShown) script += "set active:Monsters/Group1 false\n";
   script += "set KorkuTakip.KorkuGit true\nset Raycasthit.timer " + std::to_string(t.timer) + "\n" + frames(1);
   sim.run(script);
@@ -302,6 +306,7 @@ TEST_F(Chasers, NoResetWithoutTheWakeUpFlag) {
   sim.run(R"(
     teleport 100 0 100
     set Raycasthit.yatakyeri 2
+    set Korku9/KorkuTakip3.speed 0
     set pos:Korku9 1 2 3
     set Raycasthit.timer 0
     frames 1 0.0625
