@@ -82,14 +82,17 @@ void Chaser::update() {
   Raycasthit& rh = *o.raycasthit;
   if (rh.Kat == g.floor) meter(rh, o);
 
-  // Taken once: every test below uses it, even after the monster has moved.
-  const float dist = glm::distance(self.position(), o.target->position());
+  // Taken once: every test below uses it, even after the monster has moved. The chase is the only
+  // section that moves the monster, and the walk home never runs in a frame that chases.
+  const Vec3 here = self.position();
+  const Vec3 player = o.target->position();
+  const float dist = glm::distance(here, player);
 
   // A controller whose object's tag names no monster of its group neither chases, captures nor returns.
   if (k >= 0) {
     if (dist <= o.locking && rh.Kat == g.floor && !primary().KorkuGit && !rh.saributonabasti &&
         !rh.KarakterAnim->enabled()) {
-      self.translate(normalizedOrZero(o.target->position() - self.position()) * o.speed * dt);
+      self.translate(normalizedOrZero(player - here) * o.speed * dt);
       SceneObject& face = g.facesOwnCamera ? *primary().Camera : *Ref<SceneObject>(engine().mainCamera());
       SceneObject& m = *monsters()[k];
       m.setRotation(turnedToward(m, face.position(), kTurnRate * dt));
@@ -114,11 +117,12 @@ void Chaser::update() {
 
     const Vec3 spot = spotField(k);
     if (dist > o.locking || rh.Kat != g.floor || rh.saributonabasti) {
-      const Vec3 v = spot - self.position();
+      const Vec3 v = spot - here;
+      const Vec3 step = normalizedOrZero(v) * o.speed * dt;
       if (glm::length(v) < kSnapDistance && glm::dot(v, v) >= kSamePlace)
         self.setPosition(spot);
-      else
-        self.translate(normalizedOrZero(v) * o.speed * dt);
+      else if (step != Vec3(0))  // one already on its spot (or frozen) stays put
+        self.translate(step);
     }
 
     if (dist < kVanishReach && rh.yesilbutonabasti) monsters()[k]->setActive(false);
