@@ -1,11 +1,8 @@
 #include "tests/interaction/InteractionSim.h"
 
-#include "tests/interaction/StandInSounds.h"
-
 namespace dh::test {
 
 InteractionSim::InteractionSim(const std::string& setup) : Sim(DH_SOURCE_DIR "/tests/scenes/interaction.json") {
-  runtime().addSubsystem(std::make_unique<StandInSounds>());
   run("load\nray none\n" + setup);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The interaction controller's test scene loaded in the simulator, with stand-in sounds, the
-// game running (title hidden) and the first wake-up over.
+// The interaction controller's test scene loaded in the simulator, the view ray held on nothing: as
+// after start-up, the menu's title is shown and the wake-up clock is idle.
 #include <string>
 
 #include "engine/core/Sim.h"
