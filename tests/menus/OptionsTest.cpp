@@ -17,7 +17,7 @@ const Group kGroups[] = {
     {"Zorluk", "Difficulty", {"VeryEasy", "Easy", "Normal", "Difficult", "VeryDifficult", "Impossible"}, 1},
 };
 
-int ticks(MenuSim& sim) { return static_cast<RecordingSource&>(sim.sound("Tik")).starts; }
+int ticks(MenuSim& sim) { return sim.starts("Tik"); }
 
 // Every button of the quality and difficulty groups, pressed with its own value already stored and
 // with another: the tick only on a change, the value stored, only its mark shown.

@@ -104,9 +104,9 @@ TEST(Pages, PrivacyPolicyPlaysNothingAndStays) {
     MenuSim sim;
     reach(sim, "main");
     ASSERT_TRUE(sim.run(std::string("set MainMenu.PPWeb ") + address + "\nframes 1"));
-    const int before = static_cast<RecordingSource&>(sim.sound("ButonSes")).starts;
+    const int before = sim.starts("ButonSes");
     ASSERT_TRUE(sim.run("press Canvas/Menu/Main/Privacy"));
-    EXPECT_EQ(static_cast<RecordingSource&>(sim.sound("ButonSes")).starts, before) << address;
+    EXPECT_EQ(sim.starts("ButonSes"), before) << address;
     expectOn(sim, "main");
   }
 }
@@ -114,12 +114,11 @@ TEST(Pages, PrivacyPolicyPlaysNothingAndStays) {
 TEST(Pages, ButtonSoundRestartsOnTheWayIn) {
   MenuSim sim;
   reach(sim, "main");
-  auto& click = static_cast<RecordingSource&>(sim.sound("ButonSes"));
-  const int before = click.starts;
+  const int before = sim.starts("ButonSes");
   ASSERT_TRUE(sim.run("press Canvas/Menu/Main/Play"));  // re-enabled: it plays when enabled
-  EXPECT_EQ(click.starts, before + 1);
+  EXPECT_EQ(sim.starts("ButonSes"), before + 1);
   ASSERT_TRUE(sim.run("press Canvas/Menu/Back"));  // played
-  EXPECT_EQ(click.starts, before + 2);
+  EXPECT_EQ(sim.starts("ButonSes"), before + 2);
 }
 
 }  // namespace

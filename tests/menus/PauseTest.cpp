@@ -40,18 +40,18 @@ TEST(Pause, HoldsExactlyTheListedSoundsAndContinueResumesThem) {
   ASSERT_TRUE(sim.run("set KapiSes.soundTimer 1000\nframes 6"));  // the still door keeps its creak a while
   std::map<std::string, float> at;
   for (const char* s : kHeld) at[s] = sim.sound(s).playbackTime();
-  const int clicks = static_cast<RecordingSource&>(sim.sound("Click")).starts;
+  const int clicks = sim.starts("Click");
 
   ASSERT_TRUE(sim.run("press Canvas/Pause"));
   ASSERT_TRUE(sim.run(kPausePanel));
-  EXPECT_EQ(static_cast<RecordingSource&>(sim.sound("Click")).starts, clicks + 1);
+  EXPECT_EQ(sim.starts("Click"), clicks + 1);
   ASSERT_TRUE(sim.run("frames 30"));
   for (const char* s : kHeld) EXPECT_FALSE(sim.sound(s).isPlaying()) << s;
   for (const char* s : kPlayingOn) EXPECT_TRUE(sim.sound(s).isPlaying()) << s;
 
   ASSERT_TRUE(sim.run("press Canvas/Menu/Continue"));
   ASSERT_TRUE(sim.run(kRunning));
-  EXPECT_EQ(static_cast<RecordingSource&>(sim.sound("Click")).starts, clicks + 2);
+  EXPECT_EQ(sim.starts("Click"), clicks + 2);
   for (const char* s : kHeld) {
     EXPECT_TRUE(sim.sound(s).isPlaying()) << s;
     EXPECT_FLOAT_EQ(sim.sound(s).playbackTime(), at[s]) << s << " resumes where it stopped";
@@ -112,7 +112,7 @@ TEST(Pause, RestartAfterDeathStartsANewGame) {
   const auto sounds = [&] {
     int n = 0;
     for (auto& o : sim.runtime().objects())
-      if (o->sound()) n += static_cast<RecordingSource*>(o->sound())->starts;
+      if (o->sound()) n += static_cast<int>(dynamic_cast<audio::Source&>(*o->sound()).starts());
     return n;
   };
   const int before = sounds();
@@ -126,10 +126,10 @@ TEST(Pause, RestartAfterDeathStartsANewGame) {
 TEST(Pause, ExitQuitsFromTheMainMenu) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
-  const int before = static_cast<RecordingSource&>(sim.sound("ButonSes")).starts;
+  const int before = sim.starts("ButonSes");
   ASSERT_TRUE(sim.run("press Canvas/Menu/Main/Exit"));
   EXPECT_TRUE(sim.runtime().quitRequested());
-  EXPECT_EQ(static_cast<RecordingSource&>(sim.sound("ButonSes")).starts, before + 1);
+  EXPECT_EQ(sim.starts("ButonSes"), before + 1);
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ TEST(DoorCreak, SoundsWhileTurningAndStopsHalfASecondAfter) {
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
   Door door(sim);
   door.turn(1, 1);
-  const int starts = static_cast<RecordingSource&>(sim.sound("doorSound")).starts;
+  const int starts = sim.starts("doorSound");
   door.turn(1, 60);
   EXPECT_TRUE(door.creaks());
-  EXPECT_EQ(static_cast<RecordingSource&>(sim.sound("doorSound")).starts, starts) << "not restarted while playing";
+  EXPECT_EQ(sim.starts("doorSound"), starts) << "not restarted while playing";
   door.turn(0, 29);  // 0.483 s still
   EXPECT_TRUE(door.creaks());
   door.turn(0, 2);
