@@ -27,6 +27,21 @@ TEST(Hand, TakingADocumentCountsItShowsTheCounterAndKeepsTheMark) {
       "frames 1\nexpect text:TopBelge == 1\nexpect text:TopPara == 0");
 }
 
+// Marks outlive the take until the idle reset; a later press, straight on at another target, must not
+// count what was already taken.
+TEST(Hand, APressOnAnotherTargetDoesNotTakeTheSameThingsAgain) {
+  InteractionSim sim("set active:KovaIMG true");
+  ASSERT_TRUE(sim.look("Belge2", "2.0"));
+  ASSERT_TRUE(sim.look("ParaCantasi5", "2.0"));
+  ASSERT_TRUE(sim.look("Kirmizi3", "1.0"));
+  ASSERT_TRUE(sim.press());
+  ASSERT_TRUE(sim.look("Bed3", "2.0"));
+  ASSERT_TRUE(sim.press());
+  sim.run(
+      "expect Raycasthit.Belgekontrol[1] == true\nexpect Raycasthit.BelgeAdet == 1\nexpect Raycasthit.ParaAdet == 1\n"
+      "expect Raycasthit.kirmizideger == 1\nexpect Raycasthit.yatakelkontrol == true");
+}
+
 TEST(Hand, TakingAMoneyBagCountsIt) {
   InteractionSim sim("set active:KovaIMG true");
   ASSERT_TRUE(sim.look("ParaCantasi1", "2.25"));

@@ -18,11 +18,12 @@ void Raycasthit::takeKey() {
 
 namespace {
 
-// Takes every marked item of one kind; the marks stay until the idle reset.
+// Takes every marked item of one kind that still lies in the house. The marks stay until the idle
+// reset, so a later press (at a bed, say) finds marks of items already taken: those are not counted twice.
 void takeMarked(List<bool>& marks, List<Ref<SceneObject>>& items, const Ref<SoundSource>& sound, int& count,
                 const Ref<SceneObject>& counterPanel) {
   for (int i = 0; i < marks.length(); ++i) {
-    if (!marks[i]) continue;
+    if (!marks[i] || !items[i]->activeSelf()) continue;
     sound->play();
     count += 1;
     items[i]->setActive(false);

@@ -50,7 +50,8 @@ using interaction::Potion;
 void Raycasthit::takePotions() {
   for (const Potion& p : kPotions) {
     for (int k = 0; k <= 3; ++k) {
-      if (!(this->*p.marks)[k]) continue;
+      // A potion already taken keeps its mark until the idle reset but is not stocked again.
+      if (!(this->*p.marks)[k] || !(this->*p.objects)[k]->activeSelf()) continue;
       (this->*p.objects)[k]->setActive(false);
       // The potion sound is set to play when enabled: switching it off and on restarts it.
       IksirSes->setEnabled(false);
