@@ -96,19 +96,23 @@ void AlOutput::setListener(Vec3 position, Quat rotation) {
 ALuint AlOutput::bufferFor(const std::string& clipName, ClipLibrary& clips) {
   const auto it = buffers_.find(clipName);
   if (it != buffers_.end()) return it->second;
-  const Clip& clip = clips.clip(clipName);
-  std::vector<std::int16_t> pcm(clip.samples.size());
-  std::transform(clip.samples.begin(), clip.samples.end(), pcm.begin(), [](float s) {
+  const Clip* clip = clips.readyClip(clipName);
+  if (!clip) return 0;
+  std::vector<std::int16_t> pcm(clip->samples.size());
+  std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(), [](float s) {
     return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
   });
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(std::int16_t)), clip.sampleRate);
+  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(std::int16_t)), clip->sampleRate);
   buffers_.emplace(clipName, buffer);
   return buffer;
 }
 
 bool AlOutput::startVoice(Voice& voice, const Source& source, ClipLibrary& clips) {
+  // A clip still being made is not heard yet; the voice starts where the source has got to once it is.
+  const ALuint buffer = bufferFor(source.clipName(), clips);
+  if (!buffer) return false;
   alGetError();
   alGenSources(1, &voice.id);
   if (alGetError() != AL_NO_ERROR) {
@@ -117,7 +121,7 @@ bool AlOutput::startVoice(Voice& voice, const Source& source, ClipLibrary& clips
     reportedNoSources_ = true;
     return false;
   }
-  alSourcei(voice.id, AL_BUFFER, ALint(bufferFor(source.clipName(), clips)));
+  alSourcei(voice.id, AL_BUFFER, ALint(buffer));
   return true;
 }
 
