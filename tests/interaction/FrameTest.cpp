@@ -92,6 +92,31 @@ TEST(WakeUp, HintPanels3And7FollowTheirRules) {
   }
 }
 
+struct Mission {
+  const char* setup;
+  const char* documents;  // the label's text after a frame ("" = not refreshed)
+  const char* money;
+};
+
+TEST(Missions, TheStoredDifficultysTargetsShowOnlyWhileAGameRuns) {
+  const std::vector<Mission> missions = {
+      {"set active:Isim false\npref int Zorluk 1", "12", "3"},
+      {"set active:Isim false\npref int Zorluk 3", "18", "5"},
+      {"set active:Isim false\npref int Zorluk 5", "25", "8"},
+      {"set active:Isim false\npref int Zorluk 6", "30", "10"},
+      {"set active:Isim false\npref int Zorluk 7", "", ""},
+      {"set active:Isim false\npref int Zorluk 0", "", ""},
+      {"pref int Zorluk 6", "", ""},  // the title is shown: no game runs
+  };
+  for (const Mission& m : missions) {
+    SCOPED_TRACE(m.setup);
+    InteractionSim sim(m.setup);
+    sim.run("frames 1");
+    EXPECT_EQ(sim.get("text:MissionBelge"), m.documents);
+    EXPECT_EQ(sim.get("text:Missionpara"), m.money);
+  }
+}
+
 // A missing reference ends the frame where it is used: the sections before it are done, the later
 // ones wait for a frame that gets past it.
 TEST(Frame, AMissingReferenceEndsTheFrameAtItsPointOfUse) {
