@@ -1,6 +1,7 @@
-// The game's logic in the full house: one frame of every script in play (the interaction controller,
-// the 24 chasers, the apparitions, the scares, the player's controls), with the view ray answered at
-// once and through the physics world; the runtime's whole frame; and an hour of play headless.
+// The game's logic: one frame of every script in play (the interaction controller, the 24 chasers, the
+// apparitions, the scares, the player's controls), with the view ray answered at once and through the
+// physics world; the runtime's whole frame; and an hour of play headless. In the full house, and in the
+// capture test scene, whose interaction controller, menu and 24 chasers are wired without a gap.
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,11 +16,14 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// The house loaded as a restart after a death loads it: play begins at once; then the first wake-up
+// The scene loaded as a restart after a death loads it: play begins at once; then the first wake-up
 // runs out, so that the chasers, the clocks and the view ray are all at work.
-std::unique_ptr<dh::Runtime> houseInPlay() {
+const char* const kScenes[] = {DH_SOURCE_DIR "/scenes/house.json", DH_SOURCE_DIR "/tests/scenes/capture-cycle.json"};
+const char* const kSceneNames[] = {"house", "capture scene"};
+
+std::unique_ptr<dh::Runtime> inPlay(int scene) {
   dh::HeadlessOptions options;
-  options.runtime.scenePath = DH_SOURCE_DIR "/scenes/house.json";
+  options.runtime.scenePath = kScenes[scene];
   options.runtime.prefsPath =
       (std::filesystem::temp_directory_path() / ("dh-game-bench-" + std::to_string(::getpid()) + ".txt")).string();
   std::filesystem::remove(options.runtime.prefsPath);
@@ -45,26 +49,28 @@ void scriptSteps(const dh::Runtime& rt) {
 }
 
 void BM_GameLogicFrame(benchmark::State& state) {
-  const bool physicsRay = state.range(0) != 0;
-  auto rt = houseInPlay();
+  const bool physicsRay = state.range(1) != 0;
+  auto rt = inPlay(static_cast<int>(state.range(0)));
   if (!physicsRay) rt->setRayOverride(dh::Runtime::RayOverride{});  // no hit, answered at once
   for (auto _ : state) scriptSteps(*rt);
-  state.SetLabel(physicsRay ? "view ray through the physics world" : "view ray answered at once");
+  state.SetLabel(std::string(kSceneNames[state.range(0)]) +
+                 (physicsRay ? ", view ray through the physics world" : ", view ray answered at once"));
   state.counters["scripts"] = static_cast<double>(rt->scriptsInOrder().size());
   state.counters["faults"] = static_cast<double>(rt->faults().size());
 }
-BENCHMARK(BM_GameLogicFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameLogicFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_GameFrame(benchmark::State& state) {
-  auto rt = houseInPlay();
+  auto rt = inPlay(static_cast<int>(state.range(0)));
   for (auto _ : state) rt->frame(kDt);
+  state.SetLabel(kSceneNames[state.range(0)]);
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One hour of play at 60 frames a second through the headless runtime, load included.
 void BM_HourOfPlay(benchmark::State& state) {
   for (auto _ : state) {
-    auto rt = houseInPlay();
+    auto rt = inPlay(0);
     for (int i = 0; i < 60 * 60 * 60; ++i) rt->frame(kDt);
     benchmark::DoNotOptimize(rt->frameCount());
   }
