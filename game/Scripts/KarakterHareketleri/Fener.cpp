@@ -15,11 +15,15 @@ const ScriptType& Fener::type() {
   return t;
 }
 
-void Fener::start() { held_ = glm::inverse(kamera->rotation()) * Flash->rotation(); }
+void Fener::start() {
+  shown_ = Flash->rotation();
+  held_ = glm::inverse(kamera->rotation()) * shown_;
+}
 
 void Fener::update() {
   const Quat rest = kamera->rotation() * held_;
-  Flash->setRotation(slerpClamped(Flash->rotation(), rest, kFollowRate * deltaTime()));
+  shown_ = slerpClamped(shown_, rest, kFollowRate * deltaTime());
+  Flash->setRotation(shown_);
 }
 
 }  // namespace dh

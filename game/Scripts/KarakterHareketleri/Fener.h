@@ -17,7 +17,8 @@ class Fener : public Script {
   void update() override;
 
  private:
-  Quat held_{1, 0, 0, 0};  // the lamp's rotation relative to the camera at rest
+  Quat held_{1, 0, 0, 0};   // the lamp's rotation relative to the camera at rest
+  Quat shown_{1, 0, 0, 0};  // where the lamp points now; kept here, as a parent's turn carries the object along
 };
 
 }  // namespace dh
