@@ -29,4 +29,9 @@ std::vector<int> selectLights(const RenderFrame& frame, const Frustum& view, int
   return chosen;
 }
 
+bool lightReachesBox(glm::vec3 position, float range, glm::vec3 boxMin, glm::vec3 boxMax) {
+  const glm::vec3 nearest = glm::clamp(position, boxMin, boxMax);
+  return glm::distance(nearest, position) < range;
+}
+
 }  // namespace dh

@@ -12,4 +12,8 @@ namespace dh {
 // before one far away). Returns indices into frame.lights.
 std::vector<int> selectLights(const RenderFrame& frame, const Frustum& view, int maxLights);
 
+// Whether a light of this position and range can reach anything in the box: each draw is lit only by
+// the lights that reach it, since every light costs every pixel it is applied to.
+bool lightReachesBox(glm::vec3 position, float range, glm::vec3 boxMin, glm::vec3 boxMax);
+
 }  // namespace dh

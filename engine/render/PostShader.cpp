@@ -32,8 +32,7 @@ void main() {
   vec3 color = texture(u_scene, v_uv).rgb;
   vec2 centred = v_uv - 0.5;
   color *= 1.0 - u_vignette * smoothstep(0.25, 0.75, length(centred));
-  float n = hash(gl_FragCoord.xy + fract(u_time * 7.13) * 517.0) + hash(gl_FragCoord.yx * 1.37 + u_time) - 1.0;
-  color += n * u_grain / 255.0;
+  if (u_grain > 0.0) color += (hash(gl_FragCoord.xy + fract(u_time * 7.13) * 517.0) - 0.5) * (2.0 * u_grain / 255.0);
   fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
 }
 )";

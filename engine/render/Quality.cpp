@@ -11,7 +11,7 @@ constexpr std::array<QualitySettings, 5> kPresets{{
     // scale  lights specular detail smoothFog vignette grain
     {0.5f, 2, false, false, false, false, false},
     {0.67f, 3, false, true, false, true, false},
-    {0.8f, 4, true, true, true, true, true},
+    {0.7f, 3, true, true, true, true, true},
     {1.0f, 6, true, true, true, true, true},
     {1.0f, 8, true, true, true, true, true},
 }};

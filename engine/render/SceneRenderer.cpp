@@ -29,7 +29,11 @@ float boundingRadius(const MeshInstance& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_(shaders::kSceneVertex, shaders::kSceneFragment, "scene") {
+SceneRenderer::SceneRenderer()
+    : program_(shaders::kSceneVertex, shaders::kSceneFragment, "scene"),
+      depthProgram_(shaders::kSceneVertex, shaders::kDepthFragment, "depth"),
+      depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
+      depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")} {
   auto at = [this](const char* name) { return program_.uniform(name); };
   u_ = {at("u_viewProjection"), at("u_model"),         at("u_normalMatrix"), at("u_cameraPosition"),
         at("u_ambient"),        at("u_lightCount"),    at("u_lightPosition"), at("u_lightColor"),
@@ -64,17 +68,28 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   if (frame.fog.color == frame.clearColor) culling.farPlane = std::min(culling.farPlane, frame.fog.end);
   const Frustum view(projectionMatrix(culling, aspect) * viewMatrix(culling));
 
+  depthProgram_.use();
+  glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  drawBatches(frame, view, false, depthTransform_, nullptr);
+  drawMoving(frame, view, false, depthTransform_, nullptr);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  // Both programs share the vertex shader, so the lit pass meets exactly the depths laid down.
   program_.use();
   uploadFrame(frame, viewProjection, stats);
-  drawBatches(frame, view, false, stats);
-  drawMoving(frame, view, false, stats);
+  const Transform lit{u_.model, u_.normalMatrix};
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  drawBatches(frame, view, false, lit, &stats);
+  drawMoving(frame, view, false, lit, &stats);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  drawBatches(frame, view, true, stats);
-  drawMoving(frame, view, true, stats);
+  drawBatches(frame, view, true, lit, &stats);
+  drawMoving(frame, view, true, lit, &stats);
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   return stats;
@@ -84,27 +99,22 @@ void SceneRenderer::uploadFrame(const RenderFrame& frame, const glm::mat4& viewP
   const QualitySettings& q = qualitySettings(frame.quality);
   const Frustum lightView(viewProjection);
   const std::vector<int> chosen = selectLights(frame, lightView, std::min(q.maxLights, shaders::kMaxLights));
-  std::array<glm::vec4, shaders::kMaxLights> position{}, color{}, direction{};
-  std::array<float, shaders::kMaxLights> inner{};
+  lights_.count = static_cast<int>(chosen.size());
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const Light& l = frame.lights[static_cast<std::size_t>(chosen[i])];
     const float half = glm::radians(std::clamp(l.coneAngleDegrees, 1.0f, 179.0f) * 0.5f);
-    position[i] = glm::vec4(l.position, l.range);
+    lights_.position[i] = glm::vec4(l.position, l.range);
     // Colours are authored in sRGB: light in linear terms, as the shader does with surface colours.
-    color[i] = glm::vec4(l.color * l.color * l.intensity, l.type == LightType::Spot ? 1.0f : 0.0f);
-    direction[i] = glm::vec4(glm::normalize(l.direction), std::cos(half));
-    inner[i] = std::cos(half * kSpotInnerFraction);
+    lights_.color[i] = glm::vec4(l.color * l.color * l.intensity, l.type == LightType::Spot ? 1.0f : 0.0f);
+    lights_.direction[i] = glm::vec4(glm::normalize(l.direction), std::cos(half));
+    lights_.inner[i] = std::cos(half * kSpotInnerFraction);
   }
-  stats.lights = static_cast<int>(chosen.size());
+  stats.lights = lights_.count;
+  uploadedLights_.reset();
 
   glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(frame.camera.position));
   glUniform3fv(u_.ambient, 1, glm::value_ptr(frame.ambient));
-  glUniform1i(u_.lightCount, static_cast<GLint>(chosen.size()));
-  glUniform4fv(u_.lightPosition, shaders::kMaxLights, glm::value_ptr(position[0]));
-  glUniform4fv(u_.lightColor, shaders::kMaxLights, glm::value_ptr(color[0]));
-  glUniform4fv(u_.lightDirection, shaders::kMaxLights, glm::value_ptr(direction[0]));
-  glUniform1fv(u_.lightInner, shaders::kMaxLights, inner.data());
   glUniform3fv(u_.fogColor, 1, glm::value_ptr(frame.fog.color));
   glUniform2f(u_.fogRange, frame.fog.start, frame.fog.end);
   glUniform1i(u_.specular, q.specular ? 1 : 0);
@@ -112,11 +122,36 @@ void SceneRenderer::uploadFrame(const RenderFrame& frame, const glm::mat4& viewP
   glUniform1i(u_.smoothFog, q.smoothFog ? 1 : 0);
 }
 
-void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, bool translucent, SceneStats& stats) {
+void SceneRenderer::useLightsReaching(glm::vec3 boxMin, glm::vec3 boxMax) {
+  std::uint32_t mask = 0;
+  for (int i = 0; i < lights_.count; ++i) {
+    const glm::vec4& p = lights_.position[static_cast<std::size_t>(i)];
+    if (lightReachesBox(glm::vec3(p), p.w, boxMin, boxMax)) mask |= 1u << i;
+  }
+  if (uploadedLights_ == mask) return;
+  FrameLights used;
+  for (int i = 0; i < lights_.count; ++i) {
+    if ((mask & (1u << i)) == 0) continue;
+    const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(used.count++);
+    used.position[to] = lights_.position[from];
+    used.color[to] = lights_.color[from];
+    used.direction[to] = lights_.direction[from];
+    used.inner[to] = lights_.inner[from];
+  }
+  glUniform1i(u_.lightCount, used.count);
+  glUniform4fv(u_.lightPosition, used.count, glm::value_ptr(used.position[0]));
+  glUniform4fv(u_.lightColor, used.count, glm::value_ptr(used.color[0]));
+  glUniform4fv(u_.lightDirection, used.count, glm::value_ptr(used.direction[0]));
+  glUniform1fv(u_.lightInner, used.count, used.inner.data());
+  uploadedLights_ = mask;
+}
+
+void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, bool translucent, Transform t,
+                                SceneStats* stats) {
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
-  glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+  glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
 
   // The camera's own floor first and nearest first, so that depth testing rejects what lies behind.
   std::vector<const StaticBatches::Batch*> order;
@@ -131,13 +166,16 @@ void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, b
   };
   std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
   for (const StaticBatches::Batch* b : order) {
+    if (stats) useLightsReaching(b->boundsMin, b->boundsMax);
     b->mesh->draw();
-    ++stats.drawCalls;
-    stats.triangles += b->triangles;
+    if (!stats) continue;
+    ++stats->drawCalls;
+    stats->triangles += b->triangles;
   }
 }
 
-void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bool translucent, SceneStats& stats) {
+void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bool translucent, Transform t,
+                               SceneStats* stats) {
   std::vector<const MeshInstance*> visible;
   for (const MeshInstance& m : frame.meshes) {
     if (m.isStatic || translucentColor(m.color) != translucent || !floorInView(m.floor, frame.camera.floor)) continue;
@@ -150,17 +188,23 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
   }
   for (const MeshInstance* m : visible) {
     const ShapeCache::Entry& shape = shapes_.get(m->shape, m->size);
+    if (stats) {
+      const glm::vec3 centre(m->world[3]);
+      const float radius = boundingRadius(*m);
+      useLightsReaching(centre - radius, centre + radius);
+    }
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m->world)));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(m->world));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(m->world));
+    glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glVertexAttrib4fv(shaders::kColor, glm::value_ptr(glm::clamp(m->color, 0.0f, 1.0f)));
     glVertexAttrib4f(shaders::kGlow, std::clamp(m->emissive.r, 0.0f, 1.0f), std::clamp(m->emissive.g, 0.0f, 1.0f),
                      std::clamp(m->emissive.b, 0.0f, 1.0f), static_cast<float>(m->material) / 255.0f);
     // A mirroring transform turns the faces inside out.
     glFrontFace(glm::determinant(glm::mat3(m->world)) < 0 ? GL_CCW : GL_CW);
     shape.mesh->draw();
-    ++stats.drawCalls;
-    stats.triangles += shape.triangles;
+    if (!stats) continue;
+    ++stats->drawCalls;
+    stats->triangles += shape.triangles;
   }
   glFrontFace(GL_CW);
 }

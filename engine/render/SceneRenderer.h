@@ -1,10 +1,14 @@
 #pragma once
-// The 3-D pass: static batches of the floors in view, then the moving meshes, then what is translucent.
+// The 3-D pass: the opaque geometry's depth first with a shader that does nothing else, so that the
+// costly lighting runs once per pixel (a software rasteriser pays for every shaded layer); then the
+// static batches of the floors in view and the moving meshes lit; then what is translucent.
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "engine/render/RenderFrame.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/StaticBatches.h"
 
@@ -27,12 +31,32 @@ class SceneRenderer {
     GLint viewProjection, model, normalMatrix, cameraPosition, ambient, lightCount, lightPosition, lightColor,
         lightDirection, lightInner, fogColor, fogRange, specular, detail, smoothFog;
   };
+  // Where a program takes the object's transform.
+  struct Transform {
+    GLint model, normalMatrix;
+  };
+  // The frame's chosen lights, packed as the shader takes them.
+  struct FrameLights {
+    int count = 0;
+    std::array<glm::vec4, shaders::kMaxLights> position{}, color{}, direction{};
+    std::array<float, shaders::kMaxLights> inner{};
+  };
   void uploadFrame(const RenderFrame& frame, const glm::mat4& viewProjection, SceneStats& stats);
-  void drawBatches(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats& stats);
-  void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats& stats);
+  // Uploads the frame's lights that reach the box (a draw's bounds), unless they are already the set.
+  void useLightsReaching(glm::vec3 boxMin, glm::vec3 boxMax);
+  // `stats` is null for the depth pass, whose draws are not counted.
+  void drawBatches(const RenderFrame& frame, const class Frustum& view, bool translucent, Transform t,
+                   SceneStats* stats);
+  void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, Transform t,
+                  SceneStats* stats);
 
   ShaderProgram program_;
   Uniforms u_{};
+  FrameLights lights_;
+  std::optional<std::uint32_t> uploadedLights_;  // one bit per frame light
+  ShaderProgram depthProgram_;
+  GLint depthViewProjection_;
+  Transform depthTransform_;
   StaticBatches batches_;
   std::optional<std::uint64_t> builtVersion_;
   ShapeCache shapes_;

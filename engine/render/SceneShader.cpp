@@ -21,6 +21,9 @@ out vec4 v_color;
 out vec3 v_glow;
 flat out int v_material;
 
+// The depth pass and the lit pass must place every vertex identically.
+invariant gl_Position;
+
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
@@ -62,21 +65,24 @@ uniform bool u_smoothFog;
 
 out vec4 fragColor;
 
-float hash(vec3 p) {
-  p = fract(p * 0.3183099 + 0.1);
-  p *= 17.0;
-  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
 }
 
-float noise(vec3 x) {
-  vec3 i = floor(x);
-  vec3 f = fract(x);
+// Value noise over the surface's plane: the grain's two longest axes (2-D keeps it cheap on a
+// software rasteriser; the thin edges of a board need no pattern of their own).
+float noise(vec2 x) {
+  vec2 i = floor(x);
+  vec2 f = fract(x);
   f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x),
-                 mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
-             mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x),
-                 mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
 }
+
+// Schlick's stand-in for pow(c, n) in a highlight: the same shape for a division instead of a
+// logarithm and an exponential.
+float highlight(float c, float n) { return c / (n - n * c + c); }
 
 // 1 while a pattern of this many cycles per metre is wider than a couple of pixels, fading to 0
 // before it would shimmer.
@@ -96,8 +102,8 @@ Surface surfaceOf(int material, vec3 base, vec3 g, float mpp) {
   if (material == PLASTER) {
     s.specular = 0.03; s.shininess = 6.0;
     if (u_detail) {
-      float n = noise(g * 2.3) * 0.6 + noise(g * 13.0) * 0.4 * resolved(13.0, mpp);
-      float stain = smoothstep(0.62, 0.9, noise(g * 0.7 + 4.0));
+      float n = noise(g.xy * 2.3) * 0.6 + noise(g.xy * 13.0) * 0.4 * resolved(13.0, mpp);
+      float stain = smoothstep(0.62, 0.9, noise(g.xy * 0.7 + 4.0));
       s.albedo *= (0.84 + 0.3 * n) * (1.0 - 0.25 * stain);
     }
   } else if (material == WOOD) {
@@ -107,30 +113,30 @@ Surface surfaceOf(int material, vec3 base, vec3 g, float mpp) {
       float id = floor(board);
       float t = fract(board);
       float seam = mix(1.0, smoothstep(0.0, 0.05, t) * smoothstep(1.0, 0.95, t), resolved(90.0, mpp));
-      float tint = 0.82 + 0.3 * hash(vec3(id, 3.1, 7.7));
-      float rings = 0.5 + 0.5 * sin((g.y + g.z) * 55.0 + noise(vec3(g.x * 1.3, g.y * 18.0, g.z * 18.0 + id)) * 5.0);
-      float streak = noise(vec3(g.x * 0.9, g.y * 70.0, g.z * 70.0));
+      float tint = 0.82 + 0.3 * hash(vec2(id, 3.1));
+      float rings = 0.5 + 0.5 * sin((g.y + g.z) * 55.0 + noise(vec2(g.x * 1.3, g.y * 18.0 + id * 7.0)) * 5.0);
+      float streak = noise(vec2(g.x * 0.9, g.y * 70.0));
       float grain = mix(0.5, rings * 0.6 + streak * 0.4, resolved(20.0, mpp));
       s.albedo *= tint * (0.72 + 0.4 * grain) * mix(0.45, 1.0, seam);
     }
   } else if (material == METAL) {
     s.specular = 0.55; s.shininess = 48.0;
     s.albedo *= 0.7;
-    if (u_detail) s.albedo *= 0.8 + 0.3 * mix(0.5, noise(vec3(g.x * 2.0, g.y * 110.0, g.z * 110.0)), resolved(110.0, mpp));
+    if (u_detail) s.albedo *= 0.8 + 0.3 * mix(0.5, noise(vec2(g.x * 2.0, g.y * 110.0)), resolved(110.0, mpp));
   } else if (material == FABRIC) {
     s.specular = 0.0; s.sheen = 0.35;
     if (u_detail) {
       float weave = 0.5 + 0.5 * sin(g.x * 600.0) * sin(g.y * 600.0);
-      float n = noise(g * 5.0);
+      float n = noise(g.xy * 5.0);
       s.albedo *= (0.82 + 0.2 * n) * (0.9 + 0.12 * mix(0.5, weave, resolved(95.0, mpp)));
     }
   } else if (material == PAPER) {
     s.specular = 0.04; s.shininess = 8.0;
-    if (u_detail) s.albedo *= 0.92 + 0.08 * mix(0.5, noise(g * 160.0), resolved(160.0, mpp));
+    if (u_detail) s.albedo *= 0.92 + 0.08 * mix(0.5, noise(g.xy * 160.0), resolved(160.0, mpp));
   } else if (material == STONE) {
     s.specular = 0.06; s.shininess = 12.0;
     if (u_detail) {
-      float n = noise(g * 3.0) * 0.7 + noise(g * 24.0) * 0.3 * resolved(24.0, mpp);
+      float n = noise(g.xy * 3.0) * 0.7 + noise(g.xy * 24.0) * 0.3 * resolved(24.0, mpp);
       s.albedo *= 0.68 + 0.45 * n;
     }
   } else if (material == GLASS) {
@@ -152,26 +158,27 @@ void main() {
 
   vec3 diffuse = u_ambient * (0.7 + 0.3 * N.y);
   vec3 shine = vec3(0.0);
+  float rim = 1.0 - max(dot(N, V), 0.0);
+  float sheen = s.sheen * rim * rim * rim * 0.5;
+  bool shiny = u_specular && s.specular > 0.0;
+  // No early exits in the loop: every light's terms fall to zero by themselves outside its reach,
+  // which keeps the lanes of a software rasteriser together.
   for (int i = 0; i < u_lightCount; ++i) {
     vec3 toLight = u_lightPosition[i].xyz - v_world;
     float d = length(toLight);
-    float range = u_lightPosition[i].w;
-    if (d >= range) continue;
     vec3 L = toLight / max(d, 1e-4);
-    float x = d / range;
-    float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-    float strength = window * window / (1.0 + 25.0 * x * x);
-    if (u_lightColor[i].w > 0.5) {
-      float along = dot(-L, u_lightDirection[i].xyz);
-      strength *= smoothstep(u_lightDirection[i].w, u_lightInner[i], along);
-    }
-    if (strength <= 0.0) continue;
+    float x = min(d / u_lightPosition[i].w, 1.0);
+    float x2 = x * x;
+    float window = 1.0 - x2 * x2;
+    float strength = window * window / (1.0 + 25.0 * x2);
+    float along = dot(-L, u_lightDirection[i].xyz);
+    strength *= mix(1.0, smoothstep(u_lightDirection[i].w, u_lightInner[i], along), u_lightColor[i].w);
     vec3 radiance = u_lightColor[i].rgb * strength;
     float ndl = max(dot(N, L), 0.0);
-    diffuse += radiance * (ndl + s.sheen * pow(1.0 - max(dot(N, V), 0.0), 3.0) * 0.5);
-    if (u_specular && s.specular > 0.0) {
+    diffuse += radiance * (ndl + sheen);
+    if (shiny) {
       vec3 H = normalize(L + V);
-      shine += radiance * ndl * s.specular * pow(max(dot(N, H), 0.0), s.shininess) * (s.shininess + 8.0) / 25.0;
+      shine += radiance * ndl * s.specular * highlight(max(dot(N, H), 0.0), s.shininess) * (s.shininess + 8.0) / 25.0;
     }
   }
 
@@ -184,6 +191,13 @@ void main() {
   color = color * (1.0 + color / 4.0) / (1.0 + color);  // soft shoulder, white at 2
   fragColor = vec4(sqrt(color), v_color.a);
 }
+)";
+
+// The depth pass: the scene's vertex shader and no colour.
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
 )";
 
 }  // namespace dh::shaders

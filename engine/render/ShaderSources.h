@@ -1,5 +1,5 @@
 #pragma once
-// GLSL ES 3.00 sources of the renderer's three programs (they compile as WebGL2 too).
+// GLSL ES 3.00 sources of the renderer's programs (they compile as WebGL2 too).
 
 namespace dh::shaders {
 
@@ -9,6 +9,7 @@ constexpr int kMaxLights = 8;
 
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+extern const char* const kDepthFragment;
 extern const char* const kPostVertex;
 extern const char* const kPostFragment;
 extern const char* const kUiVertex;

@@ -36,13 +36,25 @@ void appendGlyph(const ui::GlyphQuad& g, std::vector<UiVertex>& out) {
   }
 }
 
+// Invisible quads (a clear touch field over half the screen, a faded-out black screen) would still
+// cost a blended pass over every pixel they cover.
+bool invisible(const ui::ShapeQuad& q) { return q.color.a <= 0.0f; }
+bool invisible(const ui::GlyphQuad& g) {
+  for (const auto& c : g.colors)
+    if (c[3] != 0) return false;
+  return true;
+}
+
 }  // namespace
 
 void appendUiVertices(const ui::DrawList& list, std::vector<UiVertex>& out) {
   for (const ui::DrawBatch& b : list.batches) {
     for (std::size_t i = b.first; i < b.first + b.count; ++i) {
-      if (b.kind == ui::DrawBatch::Kind::Shapes) appendShape(list.shapes.at(i), out);
-      else appendGlyph(list.glyphs.at(i), out);
+      if (b.kind == ui::DrawBatch::Kind::Shapes) {
+        if (!invisible(list.shapes.at(i))) appendShape(list.shapes.at(i), out);
+      } else if (!invisible(list.glyphs.at(i))) {
+        appendGlyph(list.glyphs.at(i), out);
+      }
     }
   }
 }

@@ -51,5 +51,21 @@ TEST_F(LightSelectionTest, BudgetKeepsTheLightsReachingFurthestPastTheCamera) {
   EXPECT_EQ(select(0), std::vector<int>{});
 }
 
+TEST(LightReach, ADrawIsLitOnlyByTheLightsWhoseRangeTouchesItsBox) {
+  const glm::vec3 lo{0, 0, 0}, hi{2, 1, 2};
+  const struct {
+    glm::vec3 position;
+    float range;
+    bool reaches;
+  } cases[] = {
+      {{1, 0.5f, 1}, 0.1f, true},   // inside
+      {{5, 0.5f, 1}, 3.5f, true},   // beside a face, within range
+      {{5, 0.5f, 1}, 3.0f, false},  // exactly at the range: no light there
+      {{4, 3, 4}, 3.5f, true},      // off a corner: sqrt(4 + 4 + 4) = 3.46
+      {{4, 3, 4}, 3.4f, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lightReachesBox(c.position, c.range, lo, hi), c.reaches) << c.range;
+}
+
 }  // namespace
 }  // namespace dh

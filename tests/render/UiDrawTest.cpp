@@ -87,13 +87,16 @@ TEST_F(UiDrawTest, TextIsDrawnFromTheAtlasInItsVertexColours) {
   EXPECT_EQ(elsewhere, 0) << "the label's rectangle ends at x = 100";
 }
 
-TEST(UiVertices, QuadsFollowTheBatchOrderAndCarryTheirColours) {
+TEST(UiVertices, QuadsFollowTheBatchOrderCarryTheirColoursAndInvisibleOnesAreLeftOut) {
   ui::DrawList list = shapes({{{{0, 0}, {10, 20}}, {1, 0.5f, 0, 1}, ui::Shape::Cross}});
   ui::GlyphQuad glyph;
   glyph.corners = {Vec2{0, 0}, {0, 5}, {5, 5}, {5, 0}};
+  list.glyphs.push_back(glyph);  // every corner transparent: a character faded out
   glyph.colors[2] = {9, 8, 7, 6};
   list.glyphs.push_back(glyph);
-  list.batches.insert(list.batches.begin(), {ui::DrawBatch::Kind::Glyphs, 0, 1});
+  list.batches.insert(list.batches.begin(), {ui::DrawBatch::Kind::Glyphs, 0, 2});
+  list.shapes.push_back({{{0, 0}, {100, 100}}, {0, 0, 0, 0}, ui::Shape::Rect});  // a clear touch field
+  list.batches.back().count = 2;
   std::vector<UiVertex> v;
   appendUiVertices(list, v);
   ASSERT_EQ(v.size(), 12u);
