@@ -1,11 +1,14 @@
 #include "engine/play/GameView.h"
 
+#include "engine/runtime/UiScene.h"
+
 namespace dh {
 
 void GameView::draw(Runtime& rt, const OutputTarget& output, float time, const std::optional<CameraView>& camera) {
   scene_.build(rt, frame_, time);
   if (camera) frame_.camera = *camera;
-  renderer_.render(frame_, output);
+  UiScene* ui = rt.subsystem<UiScene>();
+  renderer_.render(frame_, output, ui ? &ui->system().buildDrawList(Vec2(output.width, output.height)) : nullptr);
 }
 
 }  // namespace dh

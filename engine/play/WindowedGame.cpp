@@ -7,6 +7,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/play/GameRuntime.h"
 #include "engine/play/GameView.h"
+#include "engine/play/InputRouter.h"
 #include "engine/window/Window.h"
 
 namespace dh {
@@ -33,6 +34,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     return 1;
   }
   GameView view;
+  InputRouter router(*rt->subsystem<UiScene>());
   auto last = std::chrono::steady_clock::now();
   float clock = 0;
   while (!window->shouldClose() && !rt->quitRequested()) {
@@ -44,7 +46,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     const glm::ivec2 size = window->framebufferSize();
     if (size.x <= 0 || size.y <= 0) continue;  // minimised
     rt->setScreenSize(Vec2(size));
-    input.drain();
+    router.route(input.drain(), input.keyAxes());
     rt->frame(dt);
     view.draw(*rt, {0, size.x, size.y}, clock);
     window->swapBuffers();

@@ -1,0 +1,124 @@
+// The window's input reaching the game: pointers to the widgets under them, the keyboard's stick, and
+// the keys that press the pause, continue and hand buttons only while those are shown.
+#include <gtest/gtest.h>
+
+#include "engine/play/InputRouter.h"
+#include "engine/runtime/Headless.h"
+#include "platform/ScriptType.h"
+
+namespace dh {
+namespace {
+
+// Stand-ins for the menu and the interaction controller: they count their button operations.
+struct MainMenu : Script {
+  static const ScriptType& type() {
+    static const ScriptType t = ScriptTypeBuilder<MainMenu>("MainMenu")
+                                    .field("pauses", &MainMenu::pauses)
+                                    .field("continues", &MainMenu::continues)
+                                    .op("PauseClick", &MainMenu::PauseClick)
+                                    .op("ContinueClick", &MainMenu::ContinueClick)
+                                    .build();
+    return t;
+  }
+  const ScriptType& scriptType() const override { return type(); }
+  int pauses = 0, continues = 0;
+  void PauseClick() { ++pauses; }
+  void ContinueClick() { ++continues; }
+};
+
+struct Raycasthit : Script {
+  static const ScriptType& type() {
+    static const ScriptType t =
+        ScriptTypeBuilder<Raycasthit>("Raycasthit").field("hands", &Raycasthit::hands).op("El", &Raycasthit::El).build();
+    return t;
+  }
+  const ScriptType& scriptType() const override { return type(); }
+  int hands = 0;
+  void El() { ++hands; }
+};
+
+class InputRouterTest : public ::testing::Test {
+ protected:
+  InputRouterTest() {
+    HeadlessOptions o;
+    o.runtime.scenePath = DH_SOURCE_DIR "/tests/scenes/play-ui.json";
+    o.runtime.screen = {1280, 720};
+    rt = makeHeadlessRuntime({&MainMenu::type(), &Raycasthit::type()}, std::move(o));
+    rt->load();
+    ui = rt->subsystem<UiScene>();
+    router.emplace(*ui);
+    menu = static_cast<MainMenu*>(rt->findScript(MainMenu::type()));
+    hand = static_cast<Raycasthit*>(rt->findScript(Raycasthit::type()));
+  }
+  void keys(std::initializer_list<Key> pressed, glm::vec2 axes = {0, 0}) {
+    std::vector<InputEvent> events;
+    for (Key k : pressed) events.push_back({.kind = InputKind::KeyDown, .key = k});
+    router->route(events, axes);
+    rt->frame(1.0f / 60);
+  }
+  Joystick& stick() { return *rt->findObject("Stick")->joystick(); }
+
+  std::unique_ptr<Runtime> rt;
+  UiScene* ui = nullptr;
+  std::optional<InputRouter> router;
+  MainMenu* menu = nullptr;
+  Raycasthit* hand = nullptr;
+};
+
+TEST_F(InputRouterTest, KeysPressTheirButtonsOnlyWhileShown) {
+  keys({Key::E, Key::Space});
+  EXPECT_EQ(hand->hands, 2);
+  keys({Key::Escape});
+  EXPECT_EQ(menu->pauses, 1);
+  EXPECT_EQ(menu->continues, 0);
+
+  // Paused: the pause button hides, the continue button shows; Escape now continues.
+  rt->findObject("PauseButton")->setActive(false);
+  rt->findObject("ContinueButton")->setActive(true);
+  rt->findObject("el")->setActive(false);
+  keys({Key::Escape, Key::E});
+  EXPECT_EQ(menu->pauses, 1);
+  EXPECT_EQ(menu->continues, 1);
+  EXPECT_EQ(hand->hands, 2) << "the hand button is hidden";
+
+  rt->findObject("ContinueButton")->setActive(false);
+  keys({Key::Escape, Key::W, Key::A});
+  EXPECT_EQ(menu->pauses + menu->continues, 2) << "neither shown: Escape does nothing";
+}
+
+TEST_F(InputRouterTest, HeldKeysDriveTheJoystickAndLetGoWhenReleased) {
+  keys({}, {0, 1});
+  EXPECT_NEAR(stick().vertical(), 1, 1e-4f);
+  EXPECT_NEAR(stick().horizontal(), 0, 1e-4f);
+  keys({}, {1, 1});
+  EXPECT_NEAR(glm::length(glm::vec2(stick().horizontal(), stick().vertical())), 1, 1e-3f) << "inside the circle";
+  EXPECT_GT(stick().horizontal(), 0.7f);
+  keys({}, {0, 0});
+  EXPECT_EQ(stick().vertical(), 0);
+  EXPECT_EQ(stick().horizontal(), 0);
+}
+
+TEST_F(InputRouterTest, PointersReachTheWidgetUnderThemAndTheInputScriptsRead) {
+  // The stick's rectangle: 100..400 reference units at 1080 high, so 66.7..266.7 px on a 720 screen.
+  const Vec2 centre = *ui->rectCentre(*rt->findObject("Stick"));
+  router->route({{InputKind::PointerDown, 0, centre}, {InputKind::PointerMove, 0, centre + Vec2(0, 50)}}, {0, 0});
+  rt->frame(1.0f / 60);
+  EXPECT_GT(stick().vertical(), 0.4f) << "a finger drags the stick";
+  EXPECT_EQ(rt->input().touchCount(), 1);
+  EXPECT_EQ(rt->input().touchPosition(0), centre + Vec2(0, 50));
+
+  const Vec2 pause = *ui->rectCentre(*rt->findObject("PauseButton"));
+  router->route({{InputKind::PointerMove, kMousePointer, pause},
+                 {InputKind::PointerDown, kMousePointer, pause},
+                 {InputKind::PointerUp, kMousePointer, pause},
+                 {InputKind::PointerUp, 0, centre}},
+                {0, 0});
+  rt->frame(1.0f / 60);
+  EXPECT_EQ(menu->pauses, 1) << "a click on the pause button";
+  EXPECT_EQ(rt->input().mousePosition(), pause);
+  EXPECT_EQ(rt->input().touchCount(), 0) << "the mouse is no touch, and the finger is up";
+  EXPECT_EQ(stick().vertical(), 0);
+}
+
+}  // namespace
+}  // namespace dh
