@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Font.h"
+#include "engine/ui/Utf8.h"
 #include "game/Scripts/Diger/MainMenu.h"
 #include "tests/menus/MenuSim.h"
 
@@ -33,6 +35,27 @@ TEST(LabelTexts, FillTheMenusTables) {
                             labelTexts().begin();
   EXPECT_EQ(sim.get("MainMenu.DE[" + std::to_string(intro) + "]"), labelTexts()[intro].text[2]);
   EXPECT_NE(std::string(labelTexts()[intro].text[2]).find("\n\n"), std::string::npos);
+}
+
+// Each language's two stories on their pages, every character drawn with its own glyph of the game's
+// font (none falls back to the missing-glyph box).
+TEST(LabelTexts, StoriesShowNoMissingGlyphs) {
+  const ui::Font font(std::string(DH_SOURCE_DIR) + "/" + ui::kFontFile);
+  for (int language = 0; language < static_cast<int>(kLanguageCount); ++language) {
+    MenuSim sim;
+    ASSERT_TRUE(sim.loadWith({{"Giris", 1}, {"Language", language}}));
+    for (const auto& [page, id] : {std::pair{"Canvas/Menu/Story/Text", "story.intro"},
+                                   std::pair{"Canvas/Ending/Text", "story.ending"}}) {
+      const std::string shown = sim.get(std::string("text:") + page);
+      const auto label = std::find_if(labelTexts().begin(), labelTexts().end(),
+                                      [&](const LabelText& t) { return std::string(t.id) == id; });
+      ASSERT_NE(label, labelTexts().end());
+      EXPECT_EQ(shown, label->text[language]) << id << " in language " << language;
+      for (const char32_t cp : ui::decodeUtf8(shown))
+        if (cp != '\n') EXPECT_NE(font.glyph(cp), nullptr) << id << " in language " << language << ": U+" << std::hex
+                                                           << static_cast<unsigned>(cp);
+    }
+  }
 }
 
 }  // namespace
