@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Sim.h"
+#include "game/Scripts/Korkular/KorkuTakip.h"
 
 namespace {
 
@@ -341,6 +342,25 @@ TEST_F(Chasers, TheWakeUpFlagHoldsTheChase) {
     frames 1 0.0625
     expect pos:Korku1 ~= -9 4 24.90625
   )");
+}
+
+}  // namespace
+
+namespace {
+
+// Only the hiding of group mates passes over an empty list entry; any other use of one ends the
+// controller's step there, so that a frame on the group's floor neither meters nor captures.
+TEST_F(Chasers, AnEmptyMonsterEntryIsSkippedOnlyByTheHiding) {
+  auto& korku1 = *static_cast<dh::KorkuTakip*>(
+      sim.runtime().findObject("Monsters/Group1/Korku1")->script(dh::KorkuTakip::type()));
+  korku1.Korku[2] = nullptr;
+  sim.run("set Raycasthit.Kat 1\nset Korku1/KorkuTakip.speed 0\nteleport -9 4 29.5\n" + frames(1) + R"(
+    expect Korku1/KorkuTakip.İnvoked == true
+    expect active:Korku2 == false
+    expect active:KorkuAydinlatma1 == true
+  )");
+  sim.run("set Korku1/KorkuTakip.İnvoked false\nset Raycasthit.Kat -2\n" + frames(1) +
+          "expect Korku1/KorkuTakip.İnvoked == false\n");
 }
 
 }  // namespace
