@@ -62,6 +62,15 @@ void ScanLastRow(benchmark::State& s) {
   auto& b = bench();
   for (auto _ : s) benchmark::DoNotOptimize(scan(*b.r, kTable, kTable, 1.0f));
 }
+// The last row's key beyond its reach: the look-up and the comparisons alone, no guard or effect.
+void IndexedLastRowOutOfReach(benchmark::State& s) {
+  auto& b = bench();
+  for (auto _ : s) benchmark::DoNotOptimize(dh::interaction::targetChain().take(*b.r, kTable, kTable, 2.0f));
+}
+void ScanLastRowOutOfReach(benchmark::State& s) {
+  auto& b = bench();
+  for (auto _ : s) benchmark::DoNotOptimize(scan(*b.r, kTable, kTable, 2.0f));
+}
 void IndexedMiss(benchmark::State& s) {
   auto& b = bench();
   for (auto _ : s) benchmark::DoNotOptimize(dh::interaction::targetChain().take(*b.r, kNoName, kUntagged, 1.0f));
@@ -82,6 +91,8 @@ BENCHMARK_CAPTURE(ViewRayStep, LastRow, "Masa");
 BENCHMARK_CAPTURE(ViewRayStep, NoRow, "Wall");
 BENCHMARK(IndexedLastRow);
 BENCHMARK(ScanLastRow);
+BENCHMARK(IndexedLastRowOutOfReach);
+BENCHMARK(ScanLastRowOutOfReach);
 BENCHMARK(IndexedMiss);
 BENCHMARK(ScanMiss);
 
