@@ -123,6 +123,18 @@ TEST(Pause, RestartAfterDeathStartsANewGame) {
                       "expect active:HUD/Crosshair == true\nexpect Raycasthit.timer == 0"));
 }
 
+// The reload switch: enabling it loads the scene again; everything is as authored but the store.
+TEST(Pause, AReloadKeepsOnlyTheStore) {
+  MenuSim sim;
+  ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
+  ASSERT_TRUE(sim.run("set active:Canvas/Labels true\nset MainMenu.PPWeb https://elsewhere.example/\n"
+                      "set Raycasthit.BelgeAdet 7\npref int Hassasiyet 3\nframes 5\n"
+                      "set enabled:script:AutoReloadScene true\nexpect active:Canvas/Labels == true\nframes 1\n"
+                      "expect active:Canvas/Labels == false\nexpect MainMenu.PPWeb == https://dreadhouse.example/privacy\n"
+                      "expect Raycasthit.BelgeAdet == 0\nexpect pref:Hassasiyet == 3\nexpect pref:Giris == 1\n"
+                      "expect enabled:script:AutoReloadScene == false\nframes 5\nexpect active:Canvas/Menu/Main/Play == true"));
+}
+
 TEST(Pause, ExitQuitsFromTheMainMenu) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
