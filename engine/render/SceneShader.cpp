@@ -172,7 +172,9 @@ void main() {
     float window = 1.0 - x2 * x2;
     float strength = window * window / (1.0 + 25.0 * x2);
     float along = dot(-L, u_lightDirection[i].xyz);
-    strength *= mix(1.0, smoothstep(u_lightDirection[i].w, u_lightInner[i], along), u_lightColor[i].w);
+    // A torch's beam: a soft edge, and a hot spot in the middle over a dimmer spill.
+    float beam = smoothstep(u_lightDirection[i].w, u_lightInner[i], along) * (0.6 + 0.8 * smoothstep(u_lightInner[i], 1.0, along));
+    strength *= mix(1.0, beam, u_lightColor[i].w);
     vec3 radiance = u_lightColor[i].rgb * strength;
     float ndl = max(dot(N, L), 0.0);
     diffuse += radiance * (ndl + sheen);

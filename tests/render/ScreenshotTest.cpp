@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "OffscreenFixture.h"
+#include "engine/core/Sim.h"
 #include "engine/play/Offscreen.h"
 #include "engine/window/PngFile.h"
 
@@ -18,16 +19,18 @@ namespace fs = std::filesystem;
 class ScreenshotTest : public OffscreenTest {
  protected:
   // Takes the picture; fails the test (and returns an empty image) when it is not written.
-  PixelImage shoot(const std::string& scene, const std::string& script = "", int frames = 1) {
+  PixelImage shoot(const std::string& scene, const std::string& script = "", int frames = 1,
+                   const std::vector<const ScriptType*>& types = {}) {
     GameOptions o;
     o.mode = GameMode::Screenshot;
-    o.scenePath = DH_SOURCE_DIR "/" + scene;
-    o.scriptPath = script.empty() ? "" : DH_SOURCE_DIR "/" + script;
+    auto inSource = [](const std::string& p) { return p.empty() || p[0] == '/' ? p : DH_SOURCE_DIR "/" + p; };
+    o.scenePath = inSource(scene);
+    o.scriptPath = inSource(script);
     o.size = {320, 180};
     o.frames = frames;
     o.screenshotPath = (fs::temp_directory_path() / ("dh-shot-" + std::to_string(::getpid()) + ".png")).string();
     std::ostringstream out, err;
-    code = takeScreenshot({}, o, out, err);
+    code = takeScreenshot(types, o, out, err);
     EXPECT_EQ(code, 0) << out.str() << err.str();
     auto image = readPng(o.screenshotPath);
     fs::remove(o.screenshotPath);
@@ -46,6 +49,54 @@ TEST_F(ScreenshotTest, FlashlightLightsTheWallItPointsAtAndTheRestIsDark) {
 
   const PixelImage off = shoot("tests/scenes/play-room.json", "tests/scenarios/play-room-flashlight-off.txt");
   EXPECT_LT(meanBrightness(off, 160, 90, 6), centre / 4) << "switched off by the scenario";
+}
+
+// Share of the pixels in a box (image rows from the top) brighter than `level`.
+float litShare(const PixelImage& image, int x0, int y0, int x1, int y1, float level) {
+  int lit = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) lit += brightness(image, x, y) > level;
+  return static_cast<float>(lit) / static_cast<float>((x1 - x0) * (y1 - y0));
+}
+
+TEST_F(ScreenshotTest, HudDrawsOverTheSceneWhereItIsLaidOut) {
+  const PixelImage hud = shoot("tests/scenes/play-hud.json");
+  ASSERT_EQ(hud.width, 320);
+  // The crosshair: a plus at the centre, its arms bright and the gaps between them the lit wall.
+  EXPECT_GT(brightness(hud, 160, 90), 200);
+  EXPECT_GT(brightness(hud, 160, 92), 200);
+  EXPECT_LT(brightness(hud, 163, 93), 190);
+  // The counters' text at the top left, the countdown in red at the top right, on a black ceiling.
+  EXPECT_GT(litShare(hud, 5, 3, 80, 15, 120), 0.08f);
+  EXPECT_LT(litShare(hud, 100, 20, 220, 40, 120), 0.001f) << "nothing drawn between them";
+  const std::uint8_t* red = nullptr;
+  for (int x = 285; x < 315 && !red; ++x)
+    for (int y = 4; y < 14 && !red; ++y)
+      if (hud.at(x, y)[0] > 150) red = hud.at(x, y);
+  ASSERT_NE(red, nullptr);
+  EXPECT_LT(red[1], 80);
+  // The hand button at the bottom right and the joystick's ring at the bottom left.
+  EXPECT_GT(litShare(hud, 275, 135, 295, 155, 150), 0.4f);
+  EXPECT_GT(litShare(hud, 20, 110, 70, 165, 60), 0.1f);
+}
+
+// The player's camera in a room of each of the house's six floors, the flashlight on: light where it
+// points, darkness around.
+TEST_F(ScreenshotTest, EveryFloorOfTheHouseIsLitByTheFlashlight) {
+  const std::string script = (fs::temp_directory_path() / ("dh-floor-" + std::to_string(::getpid()) + ".txt")).string();
+  for (int floor = 0; floor < 6; ++floor) {
+    SCOPED_TRACE(floor);
+    {
+      std::ofstream(script) << "load\nset active:MenuCamera false\nteleport -30 " << 2.8f + 4.2f * floor
+                            << " 20\nframes 3\nexpect active:FenerLambasi == true\n";
+    }
+    const PixelImage room = shoot("scenes/house.json", script, 1, simScriptTypes());
+    ASSERT_EQ(room.width, 320);
+    const float centre = meanBrightness(room, 160, 90, 8);
+    EXPECT_GT(centre, 25) << "the flashlight's disc";
+    EXPECT_LT(meanBrightness(room, 10, 170, 6), centre / 3) << "a dark corner";
+  }
+  fs::remove(script);
 }
 
 TEST_F(ScreenshotTest, AFailedScenarioWritesNoPicture) {
