@@ -2,6 +2,7 @@
 // with their ≤ and <, the guards, the hint rows, and the idle reset.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ const std::vector<Look> kLooks = {
     {"the checkpoint bed is not offered", "set Raycasthit.yatakyeri 3", "Bed3", "1.0",
      "expect Raycasthit.yataksec[3] == false\nexpect active:Hand == false"},
 };
+
+void PrintTo(const Look& l, std::ostream* os) { *os << l.what; }
 
 class ChainLook : public ::testing::TestWithParam<Look> {};
 
