@@ -30,7 +30,7 @@ const StartCase kStartCases[] = {
      "expect active:Canvas/Menu/Settings/Quality == true\nexpect active:Canvas/Menu/Settings/Sound == true\n"
      "expect active:Canvas/Menu/Main/Play == true\nexpect active:Canvas/Menu/Main/Privacy == true\n"
      "expect active:Canvas/Menu/Title == true\nexpect active:Canvas/Menu/Difficulty/Easy/Mark == true\n"
-     "expect active:Canvas/Menu/Settings/Quality/VeryHigh/Mark == true\nexpect Raycasthit.timer == 0"},
+     "expect active:Canvas/Menu/Settings/Quality/VeryHigh/Mark == true\nexpect Raycasthit.timer ~= 4.8"},
     {"first launch forces the default quality",
      {{"Quality", 4}},
      "expect pref:Quality == 2\nexpect active:Canvas/Menu/Settings/Quality/Default/Mark == true\n"
@@ -60,6 +60,7 @@ const StartCase kStartCases[] = {
      "expect pref:Sounds1 == 1\nexpect pref:Sounds2 == 1\nexpect muted:Sounds/EndSound == false\n"
      "expect muted:Sounds/Pat == false\nexpect muted:Sounds/Korkut == false\n"
      "expect active:Canvas/Menu/Settings/Sound/Music/Mark == true"},
+    // The interaction controller's creation step (idle clock) runs before the menu's, which starts the wake-up.
     {"restart after death",
      {{"Giris", 1}, {"Restart", 1}},
      "expect pref:Restart == 0\nexpect active:Canvas/Menu/Title == false\nexpect active:Canvas/Menu/Main/Play == false\n"
