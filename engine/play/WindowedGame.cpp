@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <ostream>
 
 #include "engine/core/SceneLoader.h"
@@ -15,6 +16,10 @@ namespace dh {
 namespace {
 // A stall (a window drag, a breakpoint) is not let through as one huge step.
 constexpr float kLongestStep = 0.1f;
+
+// Ctrl+C or a TERM ends the loop like closing the window, so everything is let go in order.
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void onInterrupt(int) { interrupted = 1; }
 }  // namespace
 
 int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions& options, std::ostream& err) {
@@ -37,7 +42,9 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
   InputRouter router(*rt->subsystem<UiScene>());
   auto last = std::chrono::steady_clock::now();
   float clock = 0;
-  while (!window->shouldClose() && !rt->quitRequested()) {
+  std::signal(SIGINT, onInterrupt);
+  std::signal(SIGTERM, onInterrupt);
+  while (!window->shouldClose() && !rt->quitRequested() && !interrupted) {
     window->pollEvents();
     const auto now = std::chrono::steady_clock::now();
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestStep);

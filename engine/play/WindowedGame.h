@@ -1,6 +1,6 @@
 #pragma once
 // The game in its window: the frame loop on real time, the window's input handed to the game, the
-// picture drawn at the window's size. Ends when the window is closed or the game quits.
+// picture drawn at the window's size. Ends when the window is closed, the game quits, or on Ctrl+C.
 #include <iosfwd>
 #include <vector>
 
