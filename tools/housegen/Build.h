@@ -13,6 +13,7 @@ namespace dh::housegen {
 
 struct Plan {
   Json house, drawers, furniture, items, threats, ui, wiring, turning;
+  Json labels;  // the game's label texts (scenes/texts/labels.json), in label order
   std::string dir;
 };
 Plan readPlan(const std::string& dir);
@@ -49,6 +50,13 @@ class Build {
   void name(const std::string& key, const Node& node) { named_[key] = &node; }
   const Node& named(const std::string& key) const;
 
+  // A script to put on a node once the wiring is done (its values take the wiring's forms).
+  void scriptOn(Node& node, const Json& script) { scriptsOn_.push_back({&node, script}); }
+  const std::vector<std::pair<Node*, Json>>& scriptsOn() const { return scriptsOn_; }
+  // A field ("Type.field") of the script of that type that refers to `node`.
+  void wire(const std::string& typeField, const Node& node) { wires_.push_back({typeField, &node}); }
+  const std::vector<std::pair<std::string, const Node*>>& wires() const { return wires_; }
+
  private:
   Plan plan_;
   Scene scene_;
@@ -57,6 +65,8 @@ class Build {
   std::map<int, Grid> grids_;
   std::map<std::string, std::vector<const Node*>> groups_;
   std::map<std::string, const Node*> named_;
+  std::vector<std::pair<Node*, Json>> scriptsOn_;
+  std::vector<std::pair<std::string, const Node*>> wires_;
 };
 
 Vec3 readVec3(const Json& j);

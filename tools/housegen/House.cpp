@@ -6,6 +6,7 @@
 #include "Player.h"
 #include "Structure.h"
 #include "Threats.h"
+#include "Ui.h"
 #include "Wiring.h"
 
 namespace dh::housegen {
@@ -21,6 +22,7 @@ std::string houseText(const Plan& plan) {
   buildMasa(b);
   buildItems(b);
   buildThreats(b);
+  buildUi(b);
   buildWiring(b);
   Json scene = Json::object();
   scene["name"] = "house";

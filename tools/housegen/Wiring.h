@@ -9,8 +9,9 @@
 // Sound fields are left empty (null) while "wireSounds" is false: the headless runtime has no sound
 // subsystem yet, and a reference to a source that nothing realises stops loading.
 //   {"fill": VALUE, "count": N}    a list of N equal values
-//   {"self": true}                 the object the script is on
-// A script goes "on" a named object, or on every object of a group ("onEach").
+//   {"self": true}                 the object the script is on; {"child": NAME} a child of it
+// A script goes "on" a named object, or on every object of a group ("onEach"). The UI's widgets add
+// scripts of their own and name the fields that refer to them (Build::scriptOn, Build::wire).
 #include "Build.h"
 
 namespace dh::housegen {

@@ -1,0 +1,73 @@
+// The house's screens: every widget field the scripts use refers to an object, every label of the
+// menu's language tables is there and starts in English, and the hint panels type themselves out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Sim.h"
+#include "game/Texts/LabelTexts.h"
+
+namespace {
+
+class HouseScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sim = new dh::Sim(DH_SOURCE_DIR "/scenes/house.json");
+    ASSERT_TRUE(sim->run("load"));
+  }
+  static void TearDownTestSuite() { delete sim; }
+  static dh::Sim* sim;
+};
+dh::Sim* HouseScreens::sim = nullptr;
+
+TEST_F(HouseScreens, EveryWidgetFieldRefersToAnObject) {
+  const char* fields[] = {
+      "Raycasthit.crosshair", "Raycasthit.el", "Raycasthit.Joystick", "Raycasthit.touchscreen", "Raycasthit.Joy",
+      "Raycasthit.Han", "Raycasthit.Otur", "Raycasthit.Kalk", "Raycasthit.DeadTime", "Raycasthit.Missions",
+      "Raycasthit.Anahtarİmg", "Raycasthit.TopBelge", "Raycasthit.MissionBelge", "Raycasthit.TopPara",
+      "Raycasthit.Missionpara", "Raycasthit.BelgeSay", "Raycasthit.ParaSay", "Raycasthit.SariButon",
+      "Raycasthit.KirmiziButon", "Raycasthit.YesilButon", "Raycasthit.SariText", "Raycasthit.KirmiziText",
+      "Raycasthit.YesilText", "Raycasthit.sarigerisayim", "Raycasthit.kirmizigerisayim",
+      "Raycasthit.yesilgerisayim", "Raycasthit.sarigor", "Raycasthit.kirmizigor", "Raycasthit.yesilgor",
+      "Raycasthit.FenerAButton", "Raycasthit.FenerKButton", "Raycasthit.DeadText", "Raycasthit.KaraEkran",
+      "Raycasthit.Ekran", "Raycasthit.YouDead", "Raycasthit.KovaİMG", "Raycasthit.Yataktext",
+      "Raycasthit.Gerisayim", "Raycasthit.Horrormetre", "MainMenu.SoundToggle1", "MainMenu.SoundToggle2",
+      "MainMenu.toggle1", "MainMenu.toggle5", "MainMenu.toggle7", "MainMenu.toggle8", "MainMenu.toggle9",
+      "MainMenu.toggle14", "MainMenu.İng", "MainMenu.Po", "MainMenu.WarningButton", "MainMenu.BacktoMenuButton",
+      "MainMenu.RewindButton", "MainMenu.PauseButton", "MainMenu.ContinueButton", "MainMenu.image",
+      "MainMenu.Zorluk", "MainMenu.Ayarlar", "MainMenu.Kaliteİmg", "MainMenu.Soundİmg", "MainMenu.Sensitivityİmg",
+      "MainMenu.PlayButonu", "MainMenu.OptionsButonu", "MainMenu.ExitButonu", "MainMenu.PPButonu", "MainMenu.İsim",
+      "MainMenu.Hikaye", "MainMenu.Back", "MainMenu.Next", "MainMenu.Back2", "MainMenu.Next2", "MainMenu.Back3",
+      "MainMenu.Next3", "MainMenu.Next4", "MainMenu.PlayWarning", "MainMenu.croshair", "MainMenu.touchscren",
+      "MainMenu.HikayeTransform", "MainMenu.HikayeTransform2", "KameraAnim.DownButton", "KameraAnim.UpButton",
+      "KameraMove.SSlider", "PlayerMovement.joystick", "TouchKontroller._FixedTouchField",
+  };
+  for (const char* f : fields) EXPECT_NE(sim->get(std::string("active:") + f), "") << f;
+}
+
+TEST_F(HouseScreens, EveryLabelIsWiredAndStartsInEnglish) {
+  const auto labels = dh::labelTexts();
+  ASSERT_EQ(sim->get("len:MainMenu.TEXT"), std::to_string(labels.size()));
+  for (size_t i = 0; i < labels.size(); ++i)
+    EXPECT_EQ(sim->get("text:MainMenu.TEXT[" + std::to_string(i) + "]"), labels[i].text[0]) << labels[i].id;
+}
+
+TEST_F(HouseScreens, HintPanelsStartHiddenTypeTheirTextAndCloseThemselves) {
+  ASSERT_EQ(sim->get("len:Raycasthit.Tanitim"), "8");
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(sim->get("active:Raycasthit.Tanitim[" + std::to_string(i) + "]"), "false") << i;
+
+  dh::Sim fresh(DH_SOURCE_DIR "/scenes/house.json");
+  std::string wake;  // panel 7's text
+  for (const auto& l : dh::labelTexts())
+    if (std::string(l.id) == "hint.wake") wake = l.text[0];
+  ASSERT_TRUE(fresh.run("load\nset active:Raycasthit.Tanitim[7] true\nframes 6 0.1"));
+  const std::string typed = fresh.get("text:HUD/Hints/Wake/Text");
+  EXPECT_FALSE(typed.empty());
+  EXPECT_LT(typed.size(), wake.size());
+  EXPECT_EQ(wake.compare(0, typed.size(), typed), 0) << typed;
+  ASSERT_TRUE(fresh.run("frames 80 0.1\nexpect active:Raycasthit.Tanitim[7] == false"));
+  EXPECT_EQ(fresh.get("text:HUD/Hints/Wake/Text"), wake);
+}
+
+}  // namespace
