@@ -9,7 +9,7 @@ namespace {
 // A widget's keys, as ui.json writes them.
 const char* const kWidgetKeys[] = {"name",   "style",  "active", "at",     "pivot",    "pos",     "size",
                                    "raycast", "image", "text",   "label",  "labelText", "string", "button",
-                                   "toggle", "slider", "joystick", "animator", "wires", "group",  "scripts",
+                                   "toggle", "slider", "joystick", "animator", "sound", "wires", "group",  "scripts",
                                    "children"};
 
 struct UiPlan {
@@ -89,7 +89,7 @@ void widget(Build& b, const UiPlan& p, Node& parent, const Json& spec) {
   if (w.contains("text")) n.components["text"] = named(p.texts, w.at("text"), "text style");
   if (w.contains("string")) n.components.at("text")["text"] = w.at("string");
   if (w.contains("button")) n.components["button"] = Json::object({{"op", w.at("button")}});
-  for (const char* k : {"toggle", "slider", "joystick", "animator"})
+  for (const char* k : {"toggle", "slider", "joystick", "animator", "sound"})
     if (w.contains(k)) n.components[k] = w.at(k);
   for (const Json& f : w.value("wires", Json::array())) b.wire(f, n);
   if (w.contains("group")) b.put(w.at("group").at(0), w.at("group").at(1), n);

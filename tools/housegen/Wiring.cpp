@@ -15,7 +15,6 @@ Json resolve(Build& b, const Node& self, const Json& v) {
     }
     if (v.contains("named")) return ref(b.named(v.at("named")));
     if (v.contains("sound") || v.contains("soundOn")) {
-      if (!b.plan().wiring.at("wireSounds").get<bool>()) return nullptr;
       if (v.contains("sound")) return ref(b.named("sound:" + v.at("sound").get<std::string>()));
       return v.at("soundOn") == "self" ? ref(self) : ref(b.named(v.at("soundOn")));
     }
@@ -69,8 +68,10 @@ void buildWiring(Build& b) {
   const Json& w = b.plan().wiring;
   Node& sounds = b.scene().root("Sounds");
   for (auto it = w.at("sounds").begin(); it != w.at("sounds").end(); ++it) {
-    Node& n = sounds.add(it.key());
-    n.components["sound"] = it.value();
+    Json source = it.value();
+    Node& n = source.contains("on") ? const_cast<Node&>(b.named(source.at("on"))) : sounds.add(it.key());
+    source.erase("on");
+    n.components["sound"] = source;
     b.name("sound:" + it.key(), n);
   }
   for (const Json& host : w.at("hosts")) b.name(host, b.scene().root(host));

@@ -4,10 +4,8 @@
 //   {"named": KEY}                 the object built under that name
 //   {"group": NAME}                the group's objects in entry order; {"group": NAME, "entry": I} one of them
 //   {"spot": KEY}                  the world position of a named object (chasers' home spots)
-//   {"sound": NAME}                the source of that name under "Sounds"
+//   {"sound": NAME}                the source of that name in the sounds table
 //   {"soundOn": KEY}               the source on a named object ("self": the script's own)
-// Sound fields are left empty (null) while "wireSounds" is false: the headless runtime has no sound
-// subsystem yet, and a reference to a source that nothing realises stops loading.
 //   {"fill": VALUE, "count": N}    a list of N equal values
 //   {"self": true}                 the object the script is on; {"child": NAME} a child of it
 // A script goes "on" a named object, or on every object of a group ("onEach"). The UI's widgets add
