@@ -44,7 +44,7 @@ TEST(FloorBands, EachFloorStartsJustUnderItsSurface) {
 
 TEST_F(SceneViewTest, ShownMeshesAndLightsWithTheirFloorsAndLooks) {
   const RenderFrame f = build();
-  EXPECT_EQ(f.meshes.size(), 5u) << "the hidden shelf is left out";
+  EXPECT_EQ(f.meshes.size(), 8u) << "the hidden shelf is left out";
   EXPECT_EQ(find(f, {3, 2.3f, 3}), nullptr);
   const MeshInstance* slab = find(f, {0, 1.7f, 0});
   ASSERT_NE(slab, nullptr);

@@ -1,5 +1,6 @@
 // The game's --screenshot path end to end: a scene loaded, optionally driven by a scenario, drawn by the
 // real renderer offscreen and written as a PNG, then read back and checked.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,36 @@ TEST_F(ScreenshotTest, HudDrawsOverTheSceneWhereItIsLaidOut) {
   // The hand button at the bottom right and the joystick's ring at the bottom left.
   EXPECT_GT(litShare(hud, 275, 135, 295, 155, 150), 0.4f);
   EXPECT_GT(litShare(hud, 20, 110, 70, 165, 60), 0.1f);
+}
+
+TEST_F(ScreenshotTest, TheBlackScreenCoversEverythingAndDimsHalfWayThroughItsFade) {
+  const float lit = meanBrightness(shoot("tests/scenes/play-hud.json"), 160, 90, 8);
+  const PixelImage black = shoot("tests/scenes/play-hud.json", "tests/scenarios/play-hud-black-screen.txt");
+  EXPECT_LT(litShare(black, 0, 0, 320, 180, 6), 0.001f) << "scene, crosshair, text and hand all covered";
+  const PixelImage dimmed = shoot("tests/scenes/play-hud.json", "tests/scenarios/play-hud-dimmed.txt");
+  EXPECT_NEAR(meanBrightness(dimmed, 160, 90, 8), lit / 2, lit * 0.1f);
+}
+
+TEST_F(ScreenshotTest, TheMonstersEyesGlowInTheDarkAndItsScareLightTurnsItRed) {
+  // The monster stands to the left, outside the flashlight's beam.
+  auto reddest = [](const PixelImage& image, int x0, int y0, int x1, int y1) {
+    int best = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) best = std::max(best, image.at(x, y)[0] - image.at(x, y)[1]);
+    return best;
+  };
+  const PixelImage dark = shoot("tests/scenes/play-room.json");
+  const PixelImage scared = shoot("tests/scenes/play-room.json", "tests/scenarios/play-room-scare-light.txt");
+  EXPECT_GT(reddest(dark, 5, 65, 45, 85), 120) << "the eyes, with no light on them";
+  EXPECT_LT(reddest(dark, 10, 95, 40, 110), 20) << "the body is a dark silhouette";
+  auto redness = [](const PixelImage& image) {  // mean red over green around the monster
+    float sum = 0;
+    for (int y = 40; y < 125; ++y)
+      for (int x = 0; x < 90; ++x) sum += static_cast<float>(image.at(x, y)[0] - image.at(x, y)[1]);
+    return sum / (85 * 90);
+  };
+  EXPECT_GT(redness(scared), redness(dark) + 15) << "the scare light reddens the monster's corner";
+  EXPECT_GT(meanBrightness(scared, 160, 90, 6), 60) << "the flashlight still lights the wall";
 }
 
 // The player's camera in a room of each of the house's six floors, the flashlight on: light where it
