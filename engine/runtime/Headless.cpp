@@ -13,14 +13,18 @@ std::shared_ptr<const ui::Font> gameFont() {
   return font;
 }
 
+audio::Mixer::Output soundOutput(const HeadlessOptions& o) {
+  using Output = audio::Mixer::Output;
+  return o.soundLoopback ? Output::Loopback : o.soundDevice ? Output::Device : Output::Silent;
+}
+
 }  // namespace
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options) {
   auto rt = std::make_unique<Runtime>(types, std::move(options.runtime));
   rt->addSubsystem(std::make_unique<PhysicsScene>(*rt));
   rt->addSubsystem(std::make_unique<UiScene>(*rt, gameFont()));
-  rt->addSubsystem(std::make_unique<AudioScene>(*rt, options.soundDevice ? audio::Mixer::Output::Device
-                                                                         : audio::Mixer::Output::Silent));
+  rt->addSubsystem(std::make_unique<AudioScene>(*rt, soundOutput(options)));
   return rt;
 }
 

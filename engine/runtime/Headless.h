@@ -12,6 +12,7 @@ namespace dh {
 struct HeadlessOptions {
   Runtime::Options runtime;
   bool soundDevice = false;  // play through the sound device instead of keeping sound silent
+  bool soundLoopback = false;  // tests that listen: the mix is rendered on request (before soundDevice)
 };
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options);
