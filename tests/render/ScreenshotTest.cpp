@@ -111,6 +111,32 @@ TEST_F(ScreenshotTest, TheMonstersEyesGlowInTheDarkAndItsScareLightTurnsItRed) {
   EXPECT_GT(meanBrightness(scared, 160, 90, 6), 60) << "the flashlight still lights the wall";
 }
 
+// Share of the pixels in a box that are plainly red (the menu's title and frames).
+float redShare(const PixelImage& image, int x0, int y0, int x1, int y1) {
+  int red = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) red += image.at(x, y)[0] > 90 && image.at(x, y)[1] < 50;
+  return static_cast<float>(red) / static_cast<float>((x1 - x0) * (y1 - y0));
+}
+
+TEST_F(ScreenshotTest, HouseMenuStoryAndPlayShowTheirScreens) {
+  const auto& types = simScriptTypes();
+  const PixelImage menu = shoot("scenes/house.json", "tests/scenarios/house-main-menu.txt", 1, types);
+  ASSERT_EQ(menu.width, 320);
+  EXPECT_GT(redShare(menu, 90, 5, 230, 25), 0.05f) << "the title in red at the top";
+
+  const PixelImage story = shoot("scenes/house.json", "tests/scenarios/house-story-page.txt", 1, types);
+  ASSERT_EQ(story.width, 320);
+  EXPECT_GT(litShare(story, 70, 50, 250, 150, 120), 0.03f) << "the story's lines in the middle";
+  EXPECT_LT(litShare(story, 0, 40, 50, 140, 120), 0.01f) << "and nothing beside them";
+
+  const PixelImage play = shoot("scenes/house.json", "tests/scenarios/house-in-play.txt", 1, types);
+  ASSERT_EQ(play.width, 320);
+  EXPECT_GT(brightness(play, 160, 90), brightness(play, 163, 93) + 30) << "the crosshair in the centre";
+  EXPECT_GT(litShare(play, 15, 115, 65, 165, 60), 0.1f) << "the stick at the bottom left";
+  EXPECT_GT(litShare(play, 298, 5, 315, 22, 60), 0.15f) << "the pause button at the top right";
+}
+
 // The player's camera in a room of each of the house's six floors, the flashlight on: light where it
 // points, darkness around.
 TEST_F(ScreenshotTest, EveryFloorOfTheHouseIsLitByTheFlashlight) {
