@@ -1,6 +1,7 @@
 // --benchmark: the house rendered along the fixed camera path with the game's logic running.
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "engine/core/SceneLoader.h"
@@ -77,7 +78,9 @@ int runBenchmark(const std::vector<const ScriptType*>& types, const GameOptions&
   }
   out << "scene " << options.scenePath << ", " << options.size.x << "x" << options.size.y << ", quality "
       << rt->qualityLevel() << ", " << context->rendererName() << '\n';
-  out << "frames " << times.size() << ", floors on the path " << (path.empty() ? 0 : path.back().floor - path.front().floor + 1)
+  std::set<int> floors;
+  for (const CameraView& v : path) floors.insert(v.floor);
+  out << "frames " << times.size() << ", floors on the path " << floors.size()
       << ", last frame " << view.stats().scene.drawCalls << " draws " << view.stats().scene.triangles << " triangles "
       << view.stats().scene.lights << " lights\n";
   out << "cold start to first frame " << static_cast<int>(startMs) << " ms, peak resident "

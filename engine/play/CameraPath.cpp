@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 
@@ -41,6 +42,8 @@ std::vector<CameraView> benchmarkPath(const std::vector<MeshInstance>& meshes, i
       f.surface = centre.y + half.y;
     }
   }
+  // The top band is the roof: nothing to walk on up there.
+  if (!floors.empty()) floors.erase(std::prev(floors.end()));
   std::vector<CameraView> path;
   if (floors.empty() || frames <= 0) return path;
   const int perFloor = std::max(1, frames / static_cast<int>(floors.size()));

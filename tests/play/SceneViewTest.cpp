@@ -44,7 +44,7 @@ TEST(FloorBands, EachFloorStartsJustUnderItsSurface) {
 
 TEST_F(SceneViewTest, ShownMeshesAndLightsWithTheirFloorsAndLooks) {
   const RenderFrame f = build();
-  EXPECT_EQ(f.meshes.size(), 8u) << "the hidden shelf is left out";
+  EXPECT_EQ(f.meshes.size(), 9u) << "the hidden shelf is left out";
   EXPECT_EQ(find(f, {3, 2.3f, 3}), nullptr);
   const MeshInstance* slab = find(f, {0, 1.7f, 0});
   ASSERT_NE(slab, nullptr);
@@ -101,7 +101,7 @@ TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
   const std::vector<CameraView> path = benchmarkPath(build().meshes, 600);
   ASSERT_EQ(path.size(), 600u);
   EXPECT_EQ(path.front().floor, 0);
-  EXPECT_EQ(path.back().floor, 1);
+  EXPECT_EQ(path.back().floor, 1) << "not the roof's band 2";
   EXPECT_NEAR(path.front().position.y, 1.8f + 1.7f, 1e-4f) << "above the ground slab";
   EXPECT_NEAR(path.back().position.y, 6.0f + 1.7f, 1e-4f) << "above the upper slab";
   EXPECT_EQ(std::count_if(path.begin(), path.end(), [](const CameraView& v) { return v.floor == 0; }), 300);
@@ -111,6 +111,7 @@ TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
     EXPECT_GT(glm::dot(glm::normalize(step), ahead), 0.99f) << i;
   }
   EXPECT_TRUE(benchmarkPath({}, 600).empty());
+  EXPECT_TRUE(benchmarkPath({build().meshes[0]}, 600).empty()) << "a lone slab is a roof";
 }
 
 }  // namespace
