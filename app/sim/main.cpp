@@ -2,32 +2,15 @@
 //   dreadhouse-sim [--scene FILE] [--prefs FILE] [--seed N] SCRIPT
 // Exit 0 when every expectation held (or the game quit), 1 on a failed expectation, 2 on a malformed
 // script, an unknown target or a scene that does not load.
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "engine/core/ScenarioFile.h"
 #include "engine/runtime/Headless.h"
 #include "game/ScriptTable.h"
 
 namespace {
-
-std::string dataPath(const std::string& p) {
-  if (p.empty() || std::filesystem::exists(p)) return p;
-  const std::filesystem::path inData = std::filesystem::path(DREADHOUSE_DATA_DIR) / p;
-  return std::filesystem::exists(inData) ? inData.string() : p;
-}
-
-// A script may name its scene on a first line "# scene: PATH".
-std::string sceneNamedIn(const std::string& script) {
-  std::ifstream in(script);
-  std::string first;
-  std::getline(in, first);
-  const std::string mark = "# scene:";
-  if (first.rfind(mark, 0) != 0) return {};
-  const auto b = first.find_first_not_of(" \t", mark.size());
-  return b == std::string::npos ? std::string() : first.substr(b, first.find_last_not_of(" \t\r") - b + 1);
-}
 
 int usage() {
   std::cerr << "usage: dreadhouse-sim [--scene FILE] [--prefs FILE] [--seed N] SCRIPT\n";
@@ -54,9 +37,9 @@ int main(int argc, char** argv) {
     std::cerr << "dreadhouse-sim: cannot read " << script << '\n';
     return 2;
   }
-  if (o.runtime.scenePath.empty()) o.runtime.scenePath = sceneNamedIn(script);
+  if (o.runtime.scenePath.empty()) o.runtime.scenePath = dh::sceneNamedIn(script);
   if (o.runtime.scenePath.empty()) o.runtime.scenePath = "scenes/house.json";
-  o.runtime.scenePath = dataPath(o.runtime.scenePath);
+  o.runtime.scenePath = dh::inDataDir(o.runtime.scenePath, DREADHOUSE_DATA_DIR);
 
   auto rt = dh::makeHeadlessRuntime(dh::game::scriptTypes(), std::move(o));
   dh::Scenario scenario(*rt, std::cout, dh::uiHooks(*rt));

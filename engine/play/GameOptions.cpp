@@ -2,19 +2,14 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
+
+#include "engine/core/ScenarioFile.h"
 
 namespace dh {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string inData(const std::string& path, const std::string& dataDir) {
-  if (path.empty() || fs::exists(path)) return path;
-  const fs::path there = fs::path(dataDir) / path;
-  return fs::exists(there) ? there.string() : path;
-}
 
 // The house once it exists, the test bed before.
 std::string defaultScene(const std::string& dataDir) {
@@ -36,16 +31,6 @@ bool sizeOf(const std::string& text, glm::ivec2& out) {
 }
 
 }  // namespace
-
-std::string sceneNamedIn(const std::string& scenarioPath) {
-  std::ifstream in(scenarioPath);
-  std::string first;
-  std::getline(in, first);
-  const std::string mark = "# scene:";
-  if (first.rfind(mark, 0) != 0) return {};
-  const auto b = first.find_first_not_of(" \t", mark.size());
-  return b == std::string::npos ? std::string() : first.substr(b, first.find_last_not_of(" \t\r") - b + 1);
-}
 
 std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args, const std::string& dataDir,
                                             std::string& error) {
@@ -86,7 +71,7 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
     return std::nullopt;
   }
   if (o.scenePath.empty() && !o.scriptPath.empty()) o.scenePath = sceneNamedIn(o.scriptPath);
-  o.scenePath = o.scenePath.empty() ? defaultScene(dataDir) : inData(o.scenePath, dataDir);
+  o.scenePath = o.scenePath.empty() ? defaultScene(dataDir) : inDataDir(o.scenePath, dataDir);
   return o;
 }
 

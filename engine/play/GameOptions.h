@@ -30,7 +30,4 @@ struct GameOptions {
 std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args, const std::string& dataDir,
                                             std::string& error);
 
-// A scenario's scene named on its first line "# scene: PATH"; empty when it names none.
-std::string sceneNamedIn(const std::string& scenarioPath);
-
 }  // namespace dh
