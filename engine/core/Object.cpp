@@ -14,22 +14,44 @@ Object::Object(std::string name, std::string tag, ActivationListener* listener)
 Object::~Object() = default;
 
 bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  if (shownStale_) {
+    shown_ = active_ && (!parent_ || parent_->activeInHierarchy());
+    shownStale_ = false;
+  }
+  return shown_;
 }
 
 void Object::setActive(bool shown) {
   if (shown == active_) return;
   if (listener_) listener_->activationChanging(*this, shown);
   active_ = shown;
+  markShownStale();
   if (listener_) listener_->activationChanged(*this, shown);
 }
 
-glm::mat4 Object::worldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), localPos_) * glm::mat4_cast(localRot_) *
-                    glm::scale(glm::mat4(1), localScale_);
-  return parent_ ? parent_->worldMatrix() * local : local;
+void Object::markShownStale() {
+  if (shownStale_) return;
+  shownStale_ = true;
+  for (Object* c : children_) c->markShownStale();
+}
+
+void Object::markPlaceStale() {
+  if (placeStale_) return;
+  placeStale_ = true;
+  for (Object* c : children_) c->markPlaceStale();
+}
+
+void Object::refreshPlace() const {
+  const glm::mat4 local = glm::translate(glm::mat4(1), localPos_) * glm::mat4_cast(localRot_) *
+                          glm::scale(glm::mat4(1), localScale_);
+  world_ = parent_ ? parent_->worldMatrix() * local : local;
+  worldRot_ = parent_ ? glm::normalize(parent_->rotation() * localRot_) : localRot_;
+  placeStale_ = false;
+}
+
+const glm::mat4& Object::worldMatrix() const {
+  if (placeStale_) refreshPlace();
+  return world_;
 }
 
 Vec3 Object::position() const {
@@ -41,6 +63,7 @@ Vec3 Object::position() const {
 void Object::setPosition(Vec3 p) {
   if (rect_) return rect_->setPosition(p);
   localPos_ = parent_ ? Vec3(glm::inverse(parent_->worldMatrix()) * glm::vec4(p, 1)) : p;
+  markPlaceStale();
 }
 
 Vec3 Object::localPosition() const {
@@ -51,12 +74,17 @@ Vec3 Object::localPosition() const {
 void Object::setLocalPosition(Vec3 p) {
   if (rect_) rect_->setAnchoredPosition({p.x, p.y});
   localPos_ = p;
+  markPlaceStale();
 }
 
-Quat Object::rotation() const { return parent_ ? glm::normalize(parent_->rotation() * localRot_) : localRot_; }
+Quat Object::rotation() const {
+  if (placeStale_) refreshPlace();
+  return worldRot_;
+}
 
 void Object::setRotation(Quat q) {
   localRot_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  markPlaceStale();
 }
 
 AnimController* Object::anim() { return anim_.get(); }
@@ -72,6 +100,8 @@ Script* Object::script(const ScriptType& type) {
 void Object::addChild(Object* child) {
   child->parent_ = this;
   children_.push_back(child);
+  child->markPlaceStale();
+  child->markShownStale();
 }
 
 std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }

@@ -35,7 +35,10 @@ class Object final : public SceneObject {
   bool activeInHierarchy() const override;
   void setActive(bool shown) override;
   // Sets the shown flag without telling the lifecycle (while a scene is being built).
-  void setActiveSilently(bool shown) { active_ = shown; }
+  void setActiveSilently(bool shown) {
+    active_ = shown;
+    markShownStale();
+  }
 
   Vec3 position() const override;
   void setPosition(Vec3 p) override;
@@ -45,10 +48,16 @@ class Object final : public SceneObject {
   Vec3 localPosition() const override;
   void setLocalPosition(Vec3 p) override;
   Quat localRotation() const override { return localRot_; }
-  void setLocalRotation(Quat q) override { localRot_ = glm::normalize(q); }
+  void setLocalRotation(Quat q) override {
+    localRot_ = glm::normalize(q);
+    markPlaceStale();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  glm::mat4 worldMatrix() const;
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markPlaceStale();
+  }
+  const glm::mat4& worldMatrix() const;
 
   AnimController* anim() override;
   SoundSource* sound() override { return sound_; }
@@ -99,6 +108,12 @@ class Object final : public SceneObject {
   void* physics = nullptr;   // the physics bridge's record for this object, if any
 
  private:
+  // The world transform and the shown-in-hierarchy state are kept until this object or one above it
+  // changes. Stale marks spread down the tree; an object already stale has a stale subtree already.
+  void markPlaceStale();
+  void markShownStale();
+  void refreshPlace() const;
+
   std::string name_, tag_;
   bool active_ = true;
   ActivationListener* listener_;
@@ -107,6 +122,11 @@ class Object final : public SceneObject {
   Vec3 localPos_{0};
   Quat localRot_{1, 0, 0, 0};
   Vec3 localScale_{1};
+  mutable glm::mat4 world_{1};
+  mutable Quat worldRot_{1, 0, 0, 0};
+  mutable bool placeStale_ = true;
+  mutable bool shownStale_ = true;
+  mutable bool shown_ = true;  // in the hierarchy, while shownStale_ is false
   std::unique_ptr<AnimControllerImpl> anim_;
   std::vector<std::unique_ptr<Script>> scripts_;
 };

@@ -42,6 +42,8 @@ void Runtime::unload() {
   for (auto& s : subsystems_) s->detachAll();
   objects_.clear();
   byName_.clear();
+  mainCameras_.clear();
+  animated_.clear();
 }
 
 void Runtime::load() {
@@ -68,7 +70,11 @@ void Runtime::load() {
     std::vector<std::pair<Script*, int>> created = createScripts(scene, *this);
     std::stable_sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     objects_ = std::move(scene.objects);
-    for (auto& o : objects_) byName_.emplace(o->name(), o.get());
+    for (auto& o : objects_) {
+      byName_.emplace(o->name(), o.get());
+      if (o->camera && o->camera->main) mainCameras_.push_back(o.get());
+      if (o->animImpl()) animated_.push_back(o.get());
+    }
     for (const auto& [script, order] : created) order_.push_back(script);
     for (auto& o : objects_)
       for (auto& s : o->scripts()) byType_[&s->scriptType()].push_back(s.get());
@@ -120,9 +126,9 @@ void Runtime::frame(float realDt) {
     runStep(*s, "update", [s] { s->update(); });
   }
   scheduler_->runDue(gameTime_);
-  for (auto& o : objects_) {
+  for (Object* o : animated_) {
     AnimControllerImpl* a = o->animImpl();
-    if (a && o->activeInHierarchy()) a->advance(a->unscaledTime() ? realDt_ : dt_);
+    if (o->activeInHierarchy()) a->advance(a->unscaledTime() ? realDt_ : dt_);
   }
   for (auto& sub : subsystems_) sub->afterScripts(dt_, realDt_);
   if (reloadRequested_) load();
@@ -233,8 +239,8 @@ bool Runtime::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hi
 }
 
 SceneObject* Runtime::mainCamera() {
-  for (auto& o : objects_)
-    if (o->camera && o->camera->main && o->activeInHierarchy()) return o.get();
+  for (Object* o : mainCameras_)
+    if (o->activeInHierarchy()) return o;
   return nullptr;
 }
 
