@@ -41,9 +41,11 @@ void Object::markPlaceStale() {
   for (Object* c : children_) c->markPlaceStale();
 }
 
+// The local matrix is translate * rotate * scale, written out: the same numbers without two products.
 void Object::refreshPlace() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1), localPos_) * glm::mat4_cast(localRot_) *
-                          glm::scale(glm::mat4(1), localScale_);
+  glm::mat4 local = glm::mat4_cast(localRot_);
+  for (int i = 0; i < 3; ++i) local[i] *= localScale_[i];
+  local[3] = glm::vec4(localPos_, 1);
   world_ = parent_ ? parent_->worldMatrix() * local : local;
   worldRot_ = parent_ ? glm::normalize(parent_->rotation() * localRot_) : localRot_;
   placeStale_ = false;
@@ -56,8 +58,7 @@ const glm::mat4& Object::worldMatrix() const {
 
 Vec3 Object::position() const {
   if (rect_) return rect_->position();
-  if (!parent_) return localPos_;
-  return Vec3(parent_->worldMatrix() * glm::vec4(localPos_, 1));
+  return Vec3(worldMatrix()[3]);
 }
 
 void Object::setPosition(Vec3 p) {

@@ -39,6 +39,17 @@ struct KinematicPath {
   }
 };
 
+// A still kinematic body: no velocity to give what touches it, and asleep.
+void rest(btRigidBody& body) {
+  if (body.getActivationState() == ISLAND_SLEEPING) return;
+  const btVector3 zero(0, 0, 0);
+  body.setLinearVelocity(zero);
+  body.setAngularVelocity(zero);
+  body.setInterpolationLinearVelocity(zero);
+  body.setInterpolationAngularVelocity(zero);
+  body.forceActivationState(ISLAND_SLEEPING);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const WorldSettings& settings)
@@ -51,7 +62,9 @@ PhysicsWorld::PhysicsWorld(const WorldSettings& settings)
 PhysicsWorld::~PhysicsWorld() = default;
 
 Collider& PhysicsWorld::addCollider(void* owner, ColliderKind kind, const Shape& shape, const Pose& pose) {
-  return *colliders_.emplace_back(std::make_unique<Collider>(bullet_->world, owner, kind, shape, pose));
+  Collider& c = *colliders_.emplace_back(std::make_unique<Collider>(bullet_->world, owner, kind, shape, pose));
+  if (kind == ColliderKind::Kinematic) kinematics_.push_back(btRigidBody::upcast(&c.object()));
+  return c;
 }
 
 RigidBody& PhysicsWorld::addRigidBody(void* owner, const Shape& shape, float mass, const Pose& pose) {
@@ -64,10 +77,15 @@ Hinge& PhysicsWorld::addHinge(RigidBody& body, glm::vec3 pivot, glm::vec3 axis, 
 }
 
 CharacterMover& PhysicsWorld::addCharacter(void* owner, const CharacterSettings& settings, glm::vec3 centre) {
-  return *characters_.emplace_back(std::make_unique<CharacterMover>(bullet_->world, owner, settings, centre));
+  CharacterMover& c = *characters_.emplace_back(std::make_unique<CharacterMover>(bullet_->world, owner, settings, centre));
+  kinematics_.push_back(btRigidBody::upcast(&c.object()));
+  return c;
 }
 
-void PhysicsWorld::remove(Collider& collider) { erase(colliders_, collider); }
+void PhysicsWorld::remove(Collider& collider) {
+  std::erase(kinematics_, btRigidBody::upcast(&collider.object()));
+  erase(colliders_, collider);
+}
 
 void PhysicsWorld::remove(RigidBody& body) {
   hinges_.erase(std::remove_if(hinges_.begin(), hinges_.end(), [&](const auto& h) { return &h->body() == &body; }),
@@ -77,7 +95,10 @@ void PhysicsWorld::remove(RigidBody& body) {
 
 void PhysicsWorld::remove(Hinge& hinge) { erase(hinges_, hinge); }
 
-void PhysicsWorld::remove(CharacterMover& character) { erase(characters_, character); }
+void PhysicsWorld::remove(CharacterMover& character) {
+  std::erase(kinematics_, btRigidBody::upcast(&character.object()));
+  erase(characters_, character);
+}
 
 std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             const void* ignoredOwner) const {
@@ -96,16 +117,18 @@ void PhysicsWorld::step(float dt) {
   const int substeps = std::min(static_cast<int>(pending_ / settings_.fixedStep), settings_.maxSubsteps);
   pending_ = std::min(pending_ - substeps * settings_.fixedStep, settings_.fixedStep);
 
+  // Kinematic objects the engine has not moved since the last substep sleep: Bullet then neither works
+  // out their velocities nor their bounds. Those it has moved are kept awake until they stand still.
   std::vector<KinematicPath> paths;
-  auto follow = [&](btCollisionObject& object) {
-    if (auto* body = btRigidBody::upcast(&object); body && body->isInWorld()) {
-      paths.push_back({body, body->getInterpolationWorldTransform(), body->getWorldTransform()});
+  for (btRigidBody* body : kinematics_) {
+    if (!body->isInWorld()) continue;
+    if (body->getInterpolationWorldTransform() == body->getWorldTransform()) {
+      rest(*body);
+      continue;
     }
-  };
-  for (auto& collider : colliders_) {
-    if (collider->kind() == ColliderKind::Kinematic) follow(collider->object());
+    body->forceActivationState(DISABLE_DEACTIVATION);
+    paths.push_back({body, body->getInterpolationWorldTransform(), body->getWorldTransform()});
   }
-  for (auto& character : characters_) follow(character->object());
 
   for (int i = 1; i <= substeps; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(substeps);

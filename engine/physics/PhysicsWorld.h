@@ -16,6 +16,8 @@
 #include "physics/RigidBody.h"
 #include "physics/Shape.h"
 
+class btRigidBody;
+
 namespace dh::physics {
 
 struct WorldSettings {
@@ -67,6 +69,7 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<RigidBody>> bodies_;
   std::vector<std::unique_ptr<Hinge>> hinges_;
   std::vector<std::unique_ptr<CharacterMover>> characters_;
+  std::vector<btRigidBody*> kinematics_;  // what the engine moves: kinematic colliders and the characters
   std::unique_ptr<ContactTracker> contacts_;
   float pending_ = 0.0f;
 };
