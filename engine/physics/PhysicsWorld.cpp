@@ -130,7 +130,12 @@ void PhysicsWorld::step(float dt) {
     paths.push_back({body, body->getInterpolationWorldTransform(), body->getWorldTransform()});
   }
 
-  for (int i = 1; i <= substeps; ++i) {
+  // With nothing moving and every body asleep a step would change nothing, and the house has hundreds
+  // of colliders for Bullet to look through in one.
+  const bool still = paths.empty() && std::none_of(bodies_.begin(), bodies_.end(), [](const auto& b) {
+    return b->enabled() && !b->isSleeping();
+  });
+  for (int i = 1; i <= substeps && !still; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(substeps);
     for (const auto& path : paths) path.body->setWorldTransform(path.at(t));
     for (auto& hinge : hinges_) hinge->prepareSubstep();

@@ -37,6 +37,9 @@ void PhysicsScene::attach(const SceneParts& scene) {
       throw std::runtime_error("object '" + o->path() + "': " + e.what());
     }
   }
+  for (PlacedCollider& c : colliders_)
+    if (c.follows) following_.push_back(&c);
+  shownChanged_ = true;
 }
 
 void PhysicsScene::attachObject(Object& o) {
@@ -85,6 +88,7 @@ void PhysicsScene::attachObject(Object& o) {
 // The objects may be gone already (a scene that failed to load): nothing here touches them.
 void PhysicsScene::detachAll() {
   colliders_.clear();
+  following_.clear();
   hinges_.clear();
   bodies_.clear();
   movers_.clear();
@@ -92,15 +96,17 @@ void PhysicsScene::detachAll() {
 }
 
 void PhysicsScene::syncObjects() {
-  for (PlacedCollider& c : colliders_) {
-    c.collider->setEnabled(c.object->activeInHierarchy());
-    if (!c.follows) continue;
-    const Vec3 p = c.object->position();
-    const Quat q = c.object->rotation();
-    if (p == c.position && q == c.rotation) continue;
-    c.position = p;
-    c.rotation = q;
-    c.collider->setPose({p, q});
+  if (shownChanged_) {
+    for (PlacedCollider& c : colliders_) c.collider->setEnabled(c.object->activeInHierarchy());
+    shownChanged_ = false;
+  }
+  for (PlacedCollider* c : following_) {
+    const Vec3 p = c->object->position();
+    const Quat q = c->object->rotation();
+    if (p == c->position && q == c->rotation) continue;
+    c->position = p;
+    c->rotation = q;
+    c->collider->setPose({p, q});
   }
   for (auto& b : bodies_) b->sync();
   for (auto& m : movers_) m->sync();

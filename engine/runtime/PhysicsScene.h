@@ -20,6 +20,7 @@ class PhysicsScene final : public Subsystem {
   void attach(const SceneParts& scene) override;
   void detachAll() override;
   void afterScripts(float dt, float realDt) override;
+  void shownChanged(Object&) override { shownChanged_ = true; }
 
   // The first thing a ray meets, past the capsule of the body that carries the main camera. Between
   // steps the world is as the last step left it (what scripts moved since is seen from the next frame
@@ -45,6 +46,8 @@ class PhysicsScene final : public Subsystem {
   Runtime& rt_;
   std::unique_ptr<physics::PhysicsWorld> world_;
   std::vector<PlacedCollider> colliders_;
+  std::vector<PlacedCollider*> following_;  // the colliders that move with their objects
+  bool shownChanged_ = true;                // since the colliders last took their objects' shown states
   std::vector<std::unique_ptr<ObjectBody>> bodies_;
   std::vector<std::unique_ptr<ObjectHinge>> hinges_;
   std::vector<std::unique_ptr<ObjectMover>> movers_;
