@@ -39,6 +39,14 @@ AnimControllerImpl::AnimControllerImpl(std::vector<AnimState> states, std::vecto
   if (states_.empty()) states_.push_back(AnimState{"Idle", 0, false, {}});
   for (int i = 0; i < static_cast<int>(states_.size()); ++i)
     if (states_[i].length > 0) clips_.push_back(i);
+  static const bool kUnset = false;
+  for (const AnimTransition& tr : transitions_) {
+    auto& reads = conditions_.emplace_back();
+    for (const auto& [name, value] : tr.when) {
+      const auto it = flags_.find(name);
+      reads.emplace_back(it != flags_.end() ? &it->second : &kUnset, value);
+    }
+  }
 }
 
 void AnimControllerImpl::setEnabled(bool on) {
@@ -77,10 +85,11 @@ void AnimControllerImpl::enter(int state) {
 
 void AnimControllerImpl::advance(float dt) {
   if (!enabled_) return;
-  for (const auto& tr : transitions_) {
+  for (std::size_t i = 0; i < transitions_.size(); ++i) {
+    const AnimTransition& tr = transitions_[i];
     if (tr.to == current_ || (tr.from >= 0 && tr.from != current_)) continue;
-    const bool holds = std::all_of(tr.when.begin(), tr.when.end(),
-                                   [&](const auto& w) { return flag(w.first) == w.second; });
+    const auto& reads = conditions_[i];
+    const bool holds = std::all_of(reads.begin(), reads.end(), [](const auto& r) { return *r.first == r.second; });
     if (holds) {
       enter(tr.to);
       break;

@@ -37,6 +37,8 @@ class AnimControllerImpl final : public AnimController {
  public:
   AnimControllerImpl(std::vector<AnimState> states, std::vector<AnimTransition> transitions,
                      std::map<std::string, bool> flags, bool enabled, bool unscaledTime, bool resetOnDisable);
+  AnimControllerImpl(const AnimControllerImpl&) = delete;  // its conditions point into its own flags
+  AnimControllerImpl& operator=(const AnimControllerImpl&) = delete;
 
   bool enabled() const override { return enabled_; }
   void setEnabled(bool on) override;
@@ -59,6 +61,8 @@ class AnimControllerImpl final : public AnimController {
   std::vector<AnimState> states_;
   std::vector<AnimTransition> transitions_;
   std::map<std::string, bool> flags_;
+  // Per transition, its conditions as the flags they read (a flag the controller lacks reads false).
+  std::vector<std::vector<std::pair<const bool*, bool>>> conditions_;
   std::vector<int> clips_;  // indices of the states that are clips
   bool enabled_, unscaled_, resetOnDisable_;
   int current_ = 0;

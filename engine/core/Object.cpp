@@ -74,7 +74,15 @@ Vec3 Object::localPosition() const {
 
 void Object::setLocalPosition(Vec3 p) {
   if (rect_) rect_->setAnchoredPosition({p.x, p.y});
+  if (p == localPos_) return;  // animators set their poses every frame, mostly unchanged
   localPos_ = p;
+  markPlaceStale();
+}
+
+void Object::setLocalRotation(Quat q) {
+  q = glm::normalize(q);
+  if (q == localRot_) return;
+  localRot_ = q;
   markPlaceStale();
 }
 

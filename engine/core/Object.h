@@ -48,10 +48,7 @@ class Object final : public SceneObject {
   Vec3 localPosition() const override;
   void setLocalPosition(Vec3 p) override;
   Quat localRotation() const override { return localRot_; }
-  void setLocalRotation(Quat q) override {
-    localRot_ = glm::normalize(q);
-    markPlaceStale();
-  }
+  void setLocalRotation(Quat q) override;
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
     localScale_ = s;
