@@ -24,9 +24,9 @@ btTransform at(const btVector3& origin) { return btTransform(btQuaternion::getId
 
 }  // namespace
 
-CharacterMover::CharacterMover(btDiscreteDynamicsWorld& world, void* owner, const CharacterSettings& settings,
+CharacterMover::CharacterMover(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const CharacterSettings& settings,
                                glm::vec3 centre)
-    : WorldObject(world, owner, kCharacterGroup, glm::vec3(0.0f),
+    : WorldObject(world, changes, owner, kCharacterGroup, glm::vec3(0.0f),
                   std::make_unique<btCapsuleShape>(settings.radius,
                                                    std::max(0.0f, settings.height - 2.0f * settings.radius))),
       settings_(settings),
@@ -63,7 +63,16 @@ void CharacterMover::move(glm::vec3 displacement, float dt) {
     velocity_ = glm::vec3(0.0f);
     return;
   }
+  const bool standing = displacement == glm::vec3(0.0f);
+  if (standing && restedAt_ == changes()) {
+    for (void* owner : moveTouches_) touchOwner(owner);
+    velocity_ = glm::vec3(0.0f);
+    return;
+  }
+  moveTouches_.clear();
+  recording_ = true;
   const btVector3 start = centre_;
+  const bool startedGrounded = grounded_;
   depenetrate();
   const btVector3 delta = toBt(displacement);
   const btVector3 horizontal(delta.x(), 0, delta.z());
@@ -85,6 +94,8 @@ void CharacterMover::move(glm::vec3 displacement, float dt) {
   grounded_ = probeGround();
   velocity_ = dt > 0.0f ? toGlm((centre_ - start) / dt) : glm::vec3(0.0f);
   collectTouching();
+  recording_ = false;
+  restedAt_ = standing && centre_ == start && grounded_ == startedGrounded ? changes() : kNoRest;
 }
 
 // Sweeps a skin further than asked, so that a move ending just short of a surface still keeps its skin.
@@ -204,6 +215,11 @@ void CharacterMover::push(const Hit& hit, const btVector3& direction, float spee
 
 void CharacterMover::touch(const btCollisionObject& other) {
   void* owner = worldObjectOf(other).owner();
+  if (recording_) moveTouches_.push_back(owner);
+  touchOwner(owner);
+}
+
+void CharacterMover::touchOwner(void* owner) {
   if (std::find(touched_.begin(), touched_.end(), owner) == touched_.end()) touched_.push_back(owner);
 }
 
@@ -216,6 +232,7 @@ std::vector<void*> CharacterMover::takeTouched() {
 
 void CharacterMover::place() {
   object().setWorldTransform(at(centre_));
+  changed();
   if (enabled()) world().updateSingleAabb(&object());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct CharacterSettings {
 // slide, steps, staying on the floor). Its position is the capsule's centre.
 class CharacterMover : private WorldObject {
  public:
-  CharacterMover(btDiscreteDynamicsWorld& world, void* owner, const CharacterSettings& settings, glm::vec3 centre);
+  CharacterMover(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const CharacterSettings& settings, glm::vec3 centre);
   ~CharacterMover() override;
 
   using WorldObject::enabled;
@@ -71,6 +72,7 @@ class CharacterMover : private WorldObject {
   void collectTouching();
   void push(const Hit& hit, const btVector3& direction, float speed);
   void touch(const btCollisionObject& other);
+  void touchOwner(void* owner);
   void place();
   btCapsuleShape& capsule();
   const btCapsuleShape& capsule() const;
@@ -80,6 +82,13 @@ class CharacterMover : private WorldObject {
   bool grounded_ = false;
   glm::vec3 velocity_{0.0f};
   std::vector<void*> touched_;
+  // A standing move (no displacement) that left the capsule where it began and as grounded as it was:
+  // the world's change count after it, and what it touched. Until the world changes, another standing
+  // move would do the same queries to the same end.
+  static constexpr std::uint64_t kNoRest = ~std::uint64_t{0};
+  std::uint64_t restedAt_ = kNoRest;
+  std::vector<void*> moveTouches_;
+  bool recording_ = false;  // within a move: touches go to moveTouches_ too
 };
 
 }  // namespace dh::physics

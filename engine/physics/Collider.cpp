@@ -20,9 +20,9 @@ int groupOf(ColliderKind kind) {
 
 }  // namespace
 
-Collider::Collider(btDiscreteDynamicsWorld& world, void* owner, ColliderKind kind, const Shape& shape,
-                   const Pose& pose)
-    : WorldObject(world, owner, groupOf(kind), shape.offset, buildBulletShape(shape)), kind_(kind) {
+Collider::Collider(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, ColliderKind kind,
+                   const Shape& shape, const Pose& pose)
+    : WorldObject(world, changes, owner, groupOf(kind), shape.offset, buildBulletShape(shape)), kind_(kind) {
   std::unique_ptr<btCollisionObject> object;
   if (kind == ColliderKind::Kinematic) {
     // A kinematic body, so that dynamic bodies it sweeps into get its velocity, not just a shove.

@@ -18,6 +18,7 @@ struct PhysicsWorld::Bullet {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::uint64_t changes = 0;  // see WorldObject
 };
 
 namespace {
@@ -62,14 +63,14 @@ PhysicsWorld::PhysicsWorld(const WorldSettings& settings)
 PhysicsWorld::~PhysicsWorld() = default;
 
 Collider& PhysicsWorld::addCollider(void* owner, ColliderKind kind, const Shape& shape, const Pose& pose) {
-  Collider& c = *colliders_.emplace_back(std::make_unique<Collider>(bullet_->world, owner, kind, shape, pose));
+  Collider& c = *colliders_.emplace_back(std::make_unique<Collider>(bullet_->world, bullet_->changes, owner, kind, shape, pose));
   if (kind == ColliderKind::Kinematic) kinematics_.push_back(btRigidBody::upcast(&c.object()));
   return c;
 }
 
 RigidBody& PhysicsWorld::addRigidBody(void* owner, const Shape& shape, float mass, const Pose& pose) {
   return *bodies_.emplace_back(
-      std::make_unique<RigidBody>(bullet_->world, owner, shape, mass, pose, settings_.gravity));
+      std::make_unique<RigidBody>(bullet_->world, bullet_->changes, owner, shape, mass, pose, settings_.gravity));
 }
 
 Hinge& PhysicsWorld::addHinge(RigidBody& body, glm::vec3 pivot, glm::vec3 axis, const HingeSettings& settings) {
@@ -77,7 +78,7 @@ Hinge& PhysicsWorld::addHinge(RigidBody& body, glm::vec3 pivot, glm::vec3 axis, 
 }
 
 CharacterMover& PhysicsWorld::addCharacter(void* owner, const CharacterSettings& settings, glm::vec3 centre) {
-  CharacterMover& c = *characters_.emplace_back(std::make_unique<CharacterMover>(bullet_->world, owner, settings, centre));
+  CharacterMover& c = *characters_.emplace_back(std::make_unique<CharacterMover>(bullet_->world, bullet_->changes, owner, settings, centre));
   kinematics_.push_back(btRigidBody::upcast(&c.object()));
   return c;
 }
@@ -135,6 +136,7 @@ void PhysicsWorld::step(float dt) {
   const bool still = paths.empty() && std::none_of(bodies_.begin(), bodies_.end(), [](const auto& b) {
     return b->enabled() && !b->isSleeping();
   });
+  if (substeps > 0 && !still) ++bullet_->changes;
   for (int i = 1; i <= substeps && !still; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(substeps);
     for (const auto& path : paths) path.body->setWorldTransform(path.at(t));

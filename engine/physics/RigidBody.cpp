@@ -8,9 +8,9 @@
 
 namespace dh::physics {
 
-RigidBody::RigidBody(btDiscreteDynamicsWorld& world, void* owner, const Shape& shape, float mass, const Pose& pose,
+RigidBody::RigidBody(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const Shape& shape, float mass, const Pose& pose,
                      glm::vec3 gravity)
-    : WorldObject(world, owner, kDynamicGroup, shape.offset, buildBulletShape(shape)), gravity_(gravity) {
+    : WorldObject(world, changes, owner, kDynamicGroup, shape.offset, buildBulletShape(shape)), gravity_(gravity) {
   btVector3 inertia(0, 0, 0);
   this->shape().calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &this->shape(), inertia);

@@ -7,12 +7,13 @@
 
 namespace dh::physics {
 
-WorldObject::WorldObject(btDiscreteDynamicsWorld& world, void* owner, int group, glm::vec3 offset,
-                         std::unique_ptr<btCollisionShape> shape)
-    : world_(world), owner_(owner), group_(group), offset_(offset), shape_(std::move(shape)) {}
+WorldObject::WorldObject(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, int group,
+                         glm::vec3 offset, std::unique_ptr<btCollisionShape> shape)
+    : world_(world), changes_(changes), owner_(owner), group_(group), offset_(offset), shape_(std::move(shape)) {}
 
 WorldObject::~WorldObject() {
   if (object_ && enabled_) world_.removeCollisionObject(object_.get());
+  changed();
 }
 
 void WorldObject::attach(std::unique_ptr<btCollisionObject> object) {
@@ -22,6 +23,7 @@ void WorldObject::attach(std::unique_ptr<btCollisionObject> object) {
 }
 
 void WorldObject::addToWorld() {
+  changed();
   if (auto* body = btRigidBody::upcast(object_.get())) {
     world_.addRigidBody(body, group_, broadphaseMask(group_));
   } else {
@@ -37,6 +39,7 @@ void WorldObject::setEnabled(bool on) {
     addToWorld();
   } else {
     world_.removeCollisionObject(object_.get());
+    changed();
   }
 }
 
@@ -55,6 +58,7 @@ btTransform WorldObject::placement(const Pose& pose) const {
 void WorldObject::setPose(const Pose& pose) {
   const btTransform t = placement(pose);
   object_->setWorldTransform(t);
+  changed();
   if (auto* body = btRigidBody::upcast(object_.get()); body && !body->isStaticOrKinematicObject()) {
     body->setInterpolationWorldTransform(t);
     body->activate(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -35,7 +36,8 @@ class WorldObject {
   int group() const { return group_; }
 
  protected:
-  WorldObject(btDiscreteDynamicsWorld& world, void* owner, int group, glm::vec3 offset,
+  // `changes` counts every change to what the world holds (added, moved, enabled, disabled, removed).
+  WorldObject(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, int group, glm::vec3 offset,
               std::unique_ptr<btCollisionShape> shape);
   // Takes the Bullet object (made with shape()) and puts it in the world.
   void attach(std::unique_ptr<btCollisionObject> object);
@@ -43,6 +45,8 @@ class WorldObject {
   // The Bullet transform that puts the owner at `pose`.
   btTransform placement(const Pose& pose) const;
   btDiscreteDynamicsWorld& world() const { return world_; }
+  std::uint64_t changes() const { return changes_; }
+  void changed() { ++changes_; }
   // Rigid bodies restore what adding them to the world overwrites.
   virtual void onAddedToWorld() {}
 
@@ -50,6 +54,7 @@ class WorldObject {
   void addToWorld();
 
   btDiscreteDynamicsWorld& world_;
+  std::uint64_t& changes_;
   void* owner_;
   int group_;
   glm::vec3 offset_;
