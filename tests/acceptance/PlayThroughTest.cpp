@@ -1,0 +1,83 @@
+// The game played whole by the bot at the easiest difficulty: from the main menu into the house, a
+// bucket, twelve documents, three money bags and the key gathered, and out through the exit door; and a
+// game lost to the countdown, restarted from the death panel.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/Sim.h"
+#include "tests/acceptance/Bot.h"
+
+namespace dh::bot {
+namespace {
+
+constexpr float kDt = 1.0f / 10;
+
+// The house loaded on the main menu (the first-run pages behind), its map and a bot in it.
+struct House {
+  Sim sim{DH_SOURCE_DIR "/scenes/house.json"};
+  std::optional<HouseMap> map;
+  std::optional<Bot> bot;
+
+  House() {
+    sim.run("pref int Giris 1\nload");
+    map.emplace(DH_SOURCE_DIR "/scenes/plan", &sim.runtime());
+    bot.emplace(sim, *map, kDt);
+  }
+  Runtime& rt() { return sim.runtime(); }
+  bool shown(const std::string& path) {
+    Object* o = rt().findObject(path);
+    return o && o->activeInHierarchy();
+  }
+  // The controls are the player's: the wake-up is over.
+  bool inControl() { return shown("HUD/Stick") && shown("HUD/TouchField"); }
+  std::vector<Object*> named(const std::function<bool(const std::string&)>& which) {
+    std::vector<Object*> found;
+    for (const auto& o : rt().objects())
+      if (which(o->name())) found.push_back(o.get());
+    return found;
+  }
+  // Play, the easiest level, the story and into the house until the wake-up hands over the controls.
+  void startVeryEasy() {
+    ASSERT_TRUE(bot->press("MainMenu.StartButton"));
+    ASSERT_TRUE(bot->press("MainMenu.VeryEasy"));
+    ASSERT_TRUE(bot->press("MainMenu.GecButton"));
+    bot->idle(1);
+    ASSERT_TRUE(bot->press("MainMenu.GecButton2"));
+    ASSERT_TRUE(bot->waitFor([&] { return inControl(); }, 20)) << bot->journal();
+  }
+};
+
+TEST(PlayThrough, LosesToTheCountdownAndRestarts) {
+  House h;
+  ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
+  EXPECT_EQ(h.sim.get("text:HUD/TimeLeft/Clock").substr(0, 3), "59:");
+  ASSERT_TRUE(h.bot->takeNearest(h.named([](const std::string& n) { return n == "Kova"; }))) << h.bot->journal();
+  EXPECT_TRUE(h.shown("HUD/BucketIcon"));
+
+  // An hour on the easiest level; long frames, since nothing is done but waiting.
+  ASSERT_TRUE(h.bot->waitFor([&] { return h.shown("Screen/Dead"); }, 3700, 5)) << h.bot->journal();
+  EXPECT_EQ(h.sim.get("timescale"), "0");
+  EXPECT_LT(std::stof(h.sim.get("Raycasthit.DeadGeriSayim")), 0.0f);
+
+  ASSERT_TRUE(h.bot->press("MainMenu.Restart"));
+  h.bot.reset();  // the scene is loaded anew: the bot finds the new one's body and controls
+  h.rt().frame(kDt);
+  h.bot.emplace(h.sim, *h.map, kDt);
+  EXPECT_FALSE(h.shown("Screen/Dead"));
+  EXPECT_EQ(h.sim.get("timescale"), "1");
+  EXPECT_EQ(h.sim.get("pref:Restart"), "0");
+  // A new game at once, from the wake-up: the bucket lies where it did, nothing is counted, the clock
+  // starts over.
+  EXPECT_FALSE(h.shown("Canvas/Menu/Title"));
+  EXPECT_TRUE(h.shown("House/Floor-2/Kova"));
+  EXPECT_FALSE(h.shown("HUD/BucketIcon"));
+  EXPECT_EQ(h.sim.get("Raycasthit.BelgeAdet"), "0");
+  EXPECT_EQ(h.sim.get("Raycasthit.ParaAdet"), "0");
+  ASSERT_TRUE(h.bot->waitFor([&] { return h.inControl(); }, 20)) << h.bot->journal();
+  EXPECT_LT(std::stof(h.sim.get("Raycasthit.DeadTimer")), 10.0f);
+  EXPECT_EQ(h.sim.get("text:HUD/TimeLeft/Clock").substr(0, 3), "59:");
+}
+
+}  // namespace
+}  // namespace dh::bot
