@@ -16,7 +16,7 @@ using nlohmann::json;
 void ObjectIndex::add(Object* o) {
   all_.push_back(o);
   byName_.emplace(o->name(), o);
-  byPath_.emplace(o->path(), o);  // the first of equal paths wins; find() reports the ambiguity
+  byPath_.emplace(o->path(), o);  // find() reports equal paths as ambiguous
 }
 
 void ObjectIndex::clear() {
@@ -26,10 +26,9 @@ void ObjectIndex::clear() {
 }
 
 Object* ObjectIndex::find(const std::string& path, std::string* why) const {
-  if (const auto it = byPath_.find(path); it != byPath_.end()) {
-    std::size_t same = 0;
-    for (const Object* o : all_) same += o->path() == path;
-    if (same == 1) return it->second;
+  if (const auto [first, last] = byPath_.equal_range(path); first != last) {
+    const auto same = std::distance(first, last);
+    if (same == 1) return first->second;
     if (why) *why = "the path '" + path + "' names " + std::to_string(same) + " objects";
     return nullptr;
   }

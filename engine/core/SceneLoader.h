@@ -31,7 +31,7 @@ class ObjectIndex {
  private:
   std::vector<Object*> all_;
   std::multimap<std::string, Object*> byName_;
-  std::map<std::string, Object*> byPath_;
+  std::multimap<std::string, Object*> byPath_;
 };
 
 struct PendingScript {
