@@ -10,17 +10,25 @@ void Renderer::render(const RenderFrame& frame, const OutputTarget& output, cons
   const QualitySettings& quality = qualitySettings(frame.quality);
   const int width = scaledExtent(output.width, quality.renderScale);
   const int height = scaledExtent(output.height, quality.renderScale);
-  if (!sceneTarget_ || sceneTarget_->width() != width || sceneTarget_->height() != height) {
+  const bool scaled = width != output.width || height != output.height;
+  if (!scaled) {
+    sceneTarget_.reset();
+  } else if (!sceneTarget_ || sceneTarget_->width() != width || sceneTarget_->height() != height) {
     sceneTarget_.reset();
     sceneTarget_.emplace(width, height);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_->framebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? sceneTarget_->framebuffer() : output.framebuffer);
   stats_.scene = scene_.draw(frame, width, height);
   stats_.sceneWidth = width;
   stats_.sceneHeight = height;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
-  post_.draw(sceneTarget_->colorTexture(), quality, frame.time, output.width, output.height);
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output.framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, output.width, output.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+  }
+  glViewport(0, 0, output.width, output.height);
   if (ui) ui_.draw(*ui, output.width, output.height);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// Draws a frame: the 3-D view at the quality's render scale into an offscreen target, scaled up and
-// finished into the output, then the UI over it in screen pixels. Needs a current GL ES 3 context.
+// Draws a frame: the 3-D view, finished in its own shader, then the UI over it in screen pixels. At
+// full render scale the view is drawn straight into the output; at a smaller one into an offscreen
+// target, then scaled up into the output by a filtered blit. Needs a current GL ES 3 context.
 #include <memory>
 #include <optional>
 
-#include "engine/render/PostPass.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -12,7 +12,8 @@
 
 namespace dh {
 
-// Where the frame goes: a framebuffer (0 for a window's own) and its size in pixels.
+// Where the frame goes: a framebuffer (0 for a window's own) and its size in pixels. It has a
+// depth buffer: the 3-D view is drawn straight into it at full render scale.
 struct OutputTarget {
   GLuint framebuffer = 0;
   int width = 0;
@@ -34,7 +35,6 @@ class Renderer {
 
  private:
   SceneRenderer scene_;
-  PostPass post_;
   UiPass ui_;
   std::optional<RenderTarget> sceneTarget_;
   RenderStats stats_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -17,6 +18,36 @@ namespace {
 
 // How much of a spot light's half-angle is at full strength: the rest fades out softly.
 constexpr float kSpotInnerFraction = 0.45f;
+constexpr float kVignetteStrength = 0.45f;
+constexpr float kGrainSteps = 3.0f;  // 8-bit steps
+
+// The lit program's compiled-in effects, one bit each, as the quality asks for them.
+struct Effect {
+  unsigned bit;
+  const char* define;
+  bool QualitySettings::*on;
+};
+constexpr std::array<Effect, 5> kEffects{{
+    {1u, "DETAIL", &QualitySettings::surfaceDetail},
+    {2u, "SPECULAR", &QualitySettings::specular},
+    {4u, "SMOOTH_FOG", &QualitySettings::smoothFog},
+    {8u, "VIGNETTE", &QualitySettings::vignette},
+    {16u, "FILM_GRAIN", &QualitySettings::filmGrain},
+}};
+
+unsigned effectsOf(const QualitySettings& q) {
+  unsigned bits = 0;
+  for (const Effect& e : kEffects)
+    if (q.*e.on) bits |= e.bit;
+  return bits;
+}
+
+std::string glsl(const char* body, unsigned effects = 0) {
+  std::vector<const char*> defines;
+  for (const Effect& e : kEffects)
+    if (effects & e.bit) defines.push_back(e.define);
+  return glslSource(body, defines);
+}
 
 bool translucentColor(const glm::vec4& color) { return color.a < 1.0f; }
 
@@ -27,18 +58,33 @@ float boundingRadius(const MeshInstance& m) {
   return glm::length(m.size) * 0.5f * scale;
 }
 
+// The shader's ramp clamp(along * scale + offset, 0, 1) rising from `from` to `to`.
+glm::vec2 ramp(float from, float to) {
+  const float scale = 1.0f / std::max(to - from, 1e-4f);
+  return {scale, -from * scale};
+}
+
 }  // namespace
 
+SceneRenderer::LitProgram::LitProgram(unsigned effects)
+    : program(glsl(shaders::kSceneVertex, effects), glsl(shaders::kSceneFragment, effects), "scene") {
+  auto at = [this](const char* name) { return program.uniform(name); };
+  u = {at("u_viewProjection"), at("u_model"),        at("u_normalMatrix"),  at("u_cameraPosition"),
+       at("u_ambient"),        at("u_spotCount"),    at("u_lightCount"),    at("u_lightPosition"),
+       at("u_lightColor"),     at("u_lightDirection"), at("u_lightCone"),   at("u_fogColor"),
+       at("u_fogRange"),       at("u_pixelToUv"),    at("u_vignette"),      at("u_grainSteps"),
+       at("u_time")};
+}
+
 SceneRenderer::SceneRenderer()
-    : program_(shaders::kSceneVertex, shaders::kSceneFragment, "scene"),
-      depthProgram_(shaders::kSceneVertex, shaders::kDepthFragment, "depth"),
+    : depthProgram_(glsl(shaders::kSceneVertex), glsl(shaders::kDepthFragment), "depth"),
       depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
-      depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")} {
-  auto at = [this](const char* name) { return program_.uniform(name); };
-  u_ = {at("u_viewProjection"), at("u_model"),         at("u_normalMatrix"), at("u_cameraPosition"),
-        at("u_ambient"),        at("u_lightCount"),    at("u_lightPosition"), at("u_lightColor"),
-        at("u_lightDirection"), at("u_lightInner"),    at("u_fogColor"),     at("u_fogRange"),
-        at("u_specular"),       at("u_detail"),        at("u_smoothFog")};
+      depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")} {}
+
+const SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects) {
+  std::unique_ptr<LitProgram>& slot = lit_.at(effects);
+  if (!slot) slot = std::make_unique<LitProgram>(effects);
+  return *slot;
 }
 
 SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) {
@@ -76,16 +122,16 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   // Both programs share the vertex shader, so the lit pass meets exactly the depths laid down.
-  program_.use();
-  uploadFrame(frame, viewProjection, stats);
-  const Transform lit{u_.model, u_.normalMatrix};
+  uploadFrame(frame, viewProjection, width, height, stats);
+  const Transform lit{u_->model, u_->normalMatrix};
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   drawBatches(frame, view, false, lit, &stats);
   drawMoving(frame, view, false, lit, &stats);
 
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // The target's alpha stays opaque: it may be the output itself.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   drawBatches(frame, view, true, lit, &stats);
   drawMoving(frame, view, true, lit, &stats);
   glDepthMask(GL_TRUE);
@@ -95,54 +141,69 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   return stats;
 }
 
-void SceneRenderer::uploadFrame(const RenderFrame& frame, const glm::mat4& viewProjection, SceneStats& stats) {
+void SceneRenderer::uploadFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
+                                SceneStats& stats) {
   const QualitySettings& q = qualitySettings(frame.quality);
+  const LitProgram& lit = litProgram(effectsOf(q));
+  lit.program.use();
+  u_ = &lit.u;
+
   const Frustum lightView(viewProjection);
-  const std::vector<int> chosen = selectLights(frame, lightView, std::min(q.maxLights, shaders::kMaxLights));
+  std::vector<int> chosen = selectLights(frame, lightView, std::min(q.maxLights, shaders::kMaxLights));
+  auto spot = [&](int i) { return frame.lights[static_cast<std::size_t>(i)].type == LightType::Spot; };
+  std::stable_partition(chosen.begin(), chosen.end(), spot);
   lights_.count = static_cast<int>(chosen.size());
+  lights_.spots = static_cast<int>(std::count_if(chosen.begin(), chosen.end(), spot));
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const Light& l = frame.lights[static_cast<std::size_t>(chosen[i])];
     const float half = glm::radians(std::clamp(l.coneAngleDegrees, 1.0f, 179.0f) * 0.5f);
-    lights_.position[i] = glm::vec4(l.position, l.range);
+    const float edge = std::cos(half), inner = std::cos(half * kSpotInnerFraction);
+    lights_.position[i] = glm::vec4(l.position, 1.0f / (l.range * l.range));
     // Colours are authored in sRGB: light in linear terms, as the shader does with surface colours.
-    lights_.color[i] = glm::vec4(l.color * l.color * l.intensity, l.type == LightType::Spot ? 1.0f : 0.0f);
-    lights_.direction[i] = glm::vec4(glm::normalize(l.direction), std::cos(half));
-    lights_.inner[i] = std::cos(half * kSpotInnerFraction);
+    lights_.color[i] = l.color * l.color * l.intensity;
+    lights_.direction[i] = glm::normalize(l.direction);
+    lights_.cone[i] = glm::vec4(ramp(edge, inner), ramp(inner, 1.0f));
   }
   stats.lights = lights_.count;
   uploadedLights_.reset();
 
-  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(frame.camera.position));
-  glUniform3fv(u_.ambient, 1, glm::value_ptr(frame.ambient));
-  glUniform3fv(u_.fogColor, 1, glm::value_ptr(frame.fog.color));
-  glUniform2f(u_.fogRange, frame.fog.start, frame.fog.end);
-  glUniform1i(u_.specular, q.specular ? 1 : 0);
-  glUniform1i(u_.detail, q.surfaceDetail ? 1 : 0);
-  glUniform1i(u_.smoothFog, q.smoothFog ? 1 : 0);
+  const Uniforms& u = *u_;
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(u.cameraPosition, 1, glm::value_ptr(frame.camera.position));
+  glUniform3fv(u.ambient, 1, glm::value_ptr(frame.ambient));
+  const glm::vec3 fog = frame.fog.color * frame.fog.color;
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(fog));
+  glUniform2f(u.fogRange, frame.fog.start, 1.0f / std::max(frame.fog.end - frame.fog.start, 1e-3f));
+  glUniform2f(u.pixelToUv, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  glUniform1f(u.vignette, kVignetteStrength);
+  glUniform1f(u.grainSteps, kGrainSteps);
+  glUniform1f(u.time, frame.time);
 }
 
 void SceneRenderer::useLightsReaching(glm::vec3 boxMin, glm::vec3 boxMax) {
   std::uint32_t mask = 0;
   for (int i = 0; i < lights_.count; ++i) {
     const glm::vec4& p = lights_.position[static_cast<std::size_t>(i)];
-    if (lightReachesBox(glm::vec3(p), p.w, boxMin, boxMax)) mask |= 1u << i;
+    if (lightReachesBox(glm::vec3(p), 1.0f / std::sqrt(p.w), boxMin, boxMax)) mask |= 1u << i;
   }
   if (uploadedLights_ == mask) return;
   FrameLights used;
   for (int i = 0; i < lights_.count; ++i) {
     if ((mask & (1u << i)) == 0) continue;
     const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(used.count++);
+    if (i < lights_.spots) ++used.spots;
     used.position[to] = lights_.position[from];
     used.color[to] = lights_.color[from];
     used.direction[to] = lights_.direction[from];
-    used.inner[to] = lights_.inner[from];
+    used.cone[to] = lights_.cone[from];
   }
-  glUniform1i(u_.lightCount, used.count);
-  glUniform4fv(u_.lightPosition, used.count, glm::value_ptr(used.position[0]));
-  glUniform4fv(u_.lightColor, used.count, glm::value_ptr(used.color[0]));
-  glUniform4fv(u_.lightDirection, used.count, glm::value_ptr(used.direction[0]));
-  glUniform1fv(u_.lightInner, used.count, used.inner.data());
+  const Uniforms& u = *u_;
+  glUniform1i(u.spotCount, used.spots);
+  glUniform1i(u.lightCount, used.count);
+  glUniform4fv(u.lightPosition, used.count, glm::value_ptr(used.position[0]));
+  glUniform3fv(u.lightColor, used.count, glm::value_ptr(used.color[0]));
+  glUniform3fv(u.lightDirection, used.count, glm::value_ptr(used.direction[0]));
+  glUniform4fv(u.lightCone, used.count, glm::value_ptr(used.cone[0]));
   uploadedLights_ = mask;
 }
 

@@ -1,9 +1,14 @@
-// The lit scene: near-darkness, point and spot lights, material grain, distance fog into black.
+// The lit scene: near-darkness, spot and point lights, material grain, distance fog into black, and
+// the finishing touches (vignette, film grain) on the way out.
+//
+// Written for a software rasteriser: it runs every side of a branch for a block of pixels whatever
+// the condition, so the quality's choices are compiled in (the #defines SceneRenderer puts first),
+// the per-material constants are looked up per vertex, and the pixel code has no material branches.
 #include "engine/render/ShaderSources.h"
 
 namespace dh::shaders {
 
-const char* const kSceneVertex = R"(#version 300 es
+const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec3 a_grain;
@@ -16,52 +21,71 @@ uniform mat3 u_normalMatrix;
 
 out vec3 v_world;
 out vec3 v_normal;
-out vec3 v_grain;
-out vec4 v_color;
-out vec3 v_glow;
-flat out int v_material;
+out vec2 v_grain;
+flat out vec3 v_albedo;
+flat out float v_alpha;
+flat out vec3 v_glow;
+flat out vec3 v_surface;  // highlight strength, shininess, cloth sheen
+flat out vec4 v_pattern;  // grain cycles per metre along and across, its depth (+-), boards 0 or 1
+
+// Per material, in the order of the Material enumeration: plaster, wood, metal, fabric, paper,
+// stone, glass, flat.
+const vec3 kSurface[8] = vec3[8](vec3(0.03, 6.0, 0.0), vec3(0.14, 22.0, 0.0), vec3(0.55, 48.0, 0.0),
+                                 vec3(0.0, 1.0, 0.35), vec3(0.04, 8.0, 0.0), vec3(0.06, 12.0, 0.0),
+                                 vec3(0.9, 96.0, 0.0), vec3(0.0, 1.0, 0.0));
+const float kAlbedo[8] = float[8](1.0, 1.0, 0.7, 1.0, 1.0, 1.0, 1.0, 1.0);
+const vec4 kPattern[8] = vec4[8](vec4(2.3, 2.3, 0.15, 0.0), vec4(0.9, 24.0, 0.2, 1.0), vec4(2.0, 110.0, 0.15, 0.0),
+                                 vec4(5.0, 5.0, 0.1, 0.0), vec4(12.0, 12.0, 0.04, 0.0), vec4(3.0, 3.0, 0.22, 0.0),
+                                 vec4(0.0), vec4(0.0));
 
 // The depth pass and the lit pass must place every vertex identically.
 invariant gl_Position;
 
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
+  int material = clamp(int(a_glow.a * 255.0 + 0.5), 0, 7);
   v_world = world.xyz;
   v_normal = u_normalMatrix * a_normal;
-  v_grain = a_grain;
-  v_color = a_color;
-  v_glow = a_glow.rgb;
-  v_material = int(a_glow.a * 255.0 + 0.5);
+  v_grain = a_grain.xy;
+  // Authored colours are sRGB: light them in linear terms.
+  v_albedo = a_color.rgb * a_color.rgb * kAlbedo[material];
+  v_alpha = a_color.a;
+  v_glow = a_glow.rgb * a_glow.rgb * 1.6;
+  v_surface = vec3(kSurface[material].x * (kSurface[material].y + 8.0) / 25.0, kSurface[material].yz);
+  v_pattern = kPattern[material];
   gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* const kSceneFragment = R"(#version 300 es
+const char* const kSceneFragment = R"(
 precision highp float;
 precision highp int;
 
 const int MAX_LIGHTS = 8;
-const int PLASTER = 0, WOOD = 1, METAL = 2, FABRIC = 3, PAPER = 4, STONE = 5, GLASS = 6, FLAT = 7;
 
 in vec3 v_world;
 in vec3 v_normal;
-in vec3 v_grain;
-in vec4 v_color;
-in vec3 v_glow;
-flat in int v_material;
+in vec2 v_grain;
+flat in vec3 v_albedo;
+flat in float v_alpha;
+flat in vec3 v_glow;
+flat in vec3 v_surface;
+flat in vec4 v_pattern;
 
 uniform vec3 u_cameraPosition;
 uniform vec3 u_ambient;
+uniform int u_spotCount;                    // the first lights are spot lights
 uniform int u_lightCount;
-uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz, range
-uniform vec4 u_lightColor[MAX_LIGHTS];      // rgb * intensity, 1 for a spot light
-uniform vec4 u_lightDirection[MAX_LIGHTS];  // xyz, cosine of the cone's edge
-uniform float u_lightInner[MAX_LIGHTS];     // cosine where the cone is at full strength
-uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;                    // start, end
-uniform bool u_specular;
-uniform bool u_detail;
-uniform bool u_smoothFog;
+uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz, 1 / range squared
+uniform vec3 u_lightColor[MAX_LIGHTS];      // rgb * intensity, linear
+uniform vec3 u_lightDirection[MAX_LIGHTS];  // spot lights: where the cone points
+uniform vec4 u_lightCone[MAX_LIGHTS];       // spot lights: the soft edge's and the hot spot's ramps (scale, offset)
+uniform vec3 u_fogColor;                    // linear
+uniform vec2 u_fogRange;                    // start, 1 / (end - start)
+uniform vec2 u_pixelToUv;                   // 1 / the view's size in pixels
+uniform float u_vignette;
+uniform float u_grainSteps;                 // film grain in 8-bit steps
+uniform float u_time;
 
 out vec4 fragColor;
 
@@ -71,8 +95,8 @@ float hash(vec2 p) {
   return fract((q.x + q.y) * q.z);
 }
 
-// Value noise over the surface's plane: the grain's two longest axes (2-D keeps it cheap on a
-// software rasteriser; the thin edges of a board need no pattern of their own).
+#ifdef DETAIL
+// Value noise over the surface's plane (the grain's two longest axes).
 float noise(vec2 x) {
   vec2 i = floor(x);
   vec2 f = fract(x);
@@ -80,123 +104,103 @@ float noise(vec2 x) {
   return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
 }
 
-// Schlick's stand-in for pow(c, n) in a highlight: the same shape for a division instead of a
-// logarithm and an exponential.
+// 1 while a pattern is wider than a couple of pixels, fading to 0 before it would shimmer.
+float resolved(float cyclesPerPixel) { return 1.0 - smoothstep(0.2, 0.5, cyclesPerPixel); }
+
+vec3 grained(vec3 albedo) {
+  vec2 p = v_grain * v_pattern.xy;
+  albedo *= 1.0 + v_pattern.z * (2.0 * noise(p) - 1.0) * resolved(length(fwidth(p)));
+  // Boards 16 cm wide, each a little darker or lighter, with dark seams between them.
+  float board = v_grain.y / 0.16;
+  float t = fract(board);
+  float seam = mix(1.0, smoothstep(0.0, 0.05, t) * smoothstep(1.0, 0.95, t), resolved(fwidth(board) * 14.0));
+  float tint = 0.82 + 0.3 * hash(vec2(floor(board), 3.1));
+  return albedo * mix(1.0, tint * mix(0.45, 1.0, seam), v_pattern.w);
+}
+#endif
+
+vec3 N, V;
+vec3 diffuse = vec3(0.0), shine = vec3(0.0);
+float sheen;
+
+// Schlick's stand-in for pow(c, n) in a highlight: a division instead of a logarithm and an exponential.
 float highlight(float c, float n) { return c / (n - n * c + c); }
 
-// 1 while a pattern of this many cycles per metre is wider than a couple of pixels, fading to 0
-// before it would shimmer.
-float resolved(float cyclesPerMetre, float metresPerPixel) {
-  return 1.0 - smoothstep(0.2, 0.5, cyclesPerMetre * metresPerPixel);
+// A light's falloff: smooth to nothing at its range, brightest near it.
+void addLight(int i, vec3 L, float strength) {
+  vec3 radiance = u_lightColor[i] * strength;
+  float ndl = max(dot(N, L), 0.0);
+  diffuse += radiance * (ndl + sheen);
+#ifdef SPECULAR
+  vec3 H = normalize(L + V);
+  shine += radiance * (ndl * v_surface.x * highlight(max(dot(N, H), 0.0), v_surface.y));
+#endif
 }
 
-struct Surface {
-  vec3 albedo;
-  float specular;   // strength
-  float shininess;  // Blinn-Phong exponent
-  float sheen;      // soft rim of cloth
-};
-
-Surface surfaceOf(int material, vec3 base, vec3 g, float mpp) {
-  Surface s = Surface(base, 0.0, 1.0, 0.0);
-  if (material == PLASTER) {
-    s.specular = 0.03; s.shininess = 6.0;
-    if (u_detail) {
-      float n = noise(g.xy * 2.3) * 0.6 + noise(g.xy * 13.0) * 0.4 * resolved(13.0, mpp);
-      float stain = smoothstep(0.62, 0.9, noise(g.xy * 0.7 + 4.0));
-      s.albedo *= (0.84 + 0.3 * n) * (1.0 - 0.25 * stain);
-    }
-  } else if (material == WOOD) {
-    s.specular = 0.14; s.shininess = 22.0;
-    if (u_detail) {
-      float board = g.y / 0.16;
-      float id = floor(board);
-      float t = fract(board);
-      float seam = mix(1.0, smoothstep(0.0, 0.05, t) * smoothstep(1.0, 0.95, t), resolved(90.0, mpp));
-      float tint = 0.82 + 0.3 * hash(vec2(id, 3.1));
-      float rings = 0.5 + 0.5 * sin((g.y + g.z) * 55.0 + noise(vec2(g.x * 1.3, g.y * 18.0 + id * 7.0)) * 5.0);
-      float streak = noise(vec2(g.x * 0.9, g.y * 70.0));
-      float grain = mix(0.5, rings * 0.6 + streak * 0.4, resolved(20.0, mpp));
-      s.albedo *= tint * (0.72 + 0.4 * grain) * mix(0.45, 1.0, seam);
-    }
-  } else if (material == METAL) {
-    s.specular = 0.55; s.shininess = 48.0;
-    s.albedo *= 0.7;
-    if (u_detail) s.albedo *= 0.8 + 0.3 * mix(0.5, noise(vec2(g.x * 2.0, g.y * 110.0)), resolved(110.0, mpp));
-  } else if (material == FABRIC) {
-    s.specular = 0.0; s.sheen = 0.35;
-    if (u_detail) {
-      float weave = 0.5 + 0.5 * sin(g.x * 600.0) * sin(g.y * 600.0);
-      float n = noise(g.xy * 5.0);
-      s.albedo *= (0.82 + 0.2 * n) * (0.9 + 0.12 * mix(0.5, weave, resolved(95.0, mpp)));
-    }
-  } else if (material == PAPER) {
-    s.specular = 0.04; s.shininess = 8.0;
-    if (u_detail) s.albedo *= 0.92 + 0.08 * mix(0.5, noise(g.xy * 160.0), resolved(160.0, mpp));
-  } else if (material == STONE) {
-    s.specular = 0.06; s.shininess = 12.0;
-    if (u_detail) {
-      float n = noise(g.xy * 3.0) * 0.7 + noise(g.xy * 24.0) * 0.3 * resolved(24.0, mpp);
-      s.albedo *= 0.68 + 0.45 * n;
-    }
-  } else if (material == GLASS) {
-    s.specular = 0.9; s.shininess = 96.0;
-  }
-  return s;
+float falloff(int i, out vec3 L) {
+  vec3 toLight = u_lightPosition[i].xyz - v_world;
+  float d2 = dot(toLight, toLight);
+  L = toLight * inversesqrt(max(d2, 1e-8));
+  float x2 = min(d2 * u_lightPosition[i].w, 1.0);
+  float window = 1.0 - x2 * x2;
+  return window * window / (1.0 + 25.0 * x2);
 }
 
 void main() {
   vec3 toCamera = u_cameraPosition - v_world;
   float distance = length(toCamera);
-  vec3 V = toCamera / max(distance, 1e-4);
-  vec3 N = normalize(v_normal);
+  V = toCamera / max(distance, 1e-4);
+  N = normalize(v_normal);
   if (!gl_FrontFacing) N = -N;
-  float mpp = length(fwidth(v_grain));
 
-  vec3 base = v_color.rgb * v_color.rgb;  // authored colours are sRGB: light them in linear terms
-  Surface s = surfaceOf(v_material, base, v_grain, mpp);
-
-  vec3 diffuse = u_ambient * (0.7 + 0.3 * N.y);
-  vec3 shine = vec3(0.0);
+  vec3 albedo = v_albedo;
+#ifdef DETAIL
+  albedo = grained(albedo);
+#endif
+  diffuse = u_ambient * (0.7 + 0.3 * N.y);
   float rim = 1.0 - max(dot(N, V), 0.0);
-  float sheen = s.sheen * rim * rim * rim * 0.5;
-  bool shiny = u_specular && s.specular > 0.0;
-  // No early exits in the loop: every light's terms fall to zero by themselves outside its reach,
-  // which keeps the lanes of a software rasteriser together.
-  for (int i = 0; i < u_lightCount; ++i) {
-    vec3 toLight = u_lightPosition[i].xyz - v_world;
-    float d = length(toLight);
-    vec3 L = toLight / max(d, 1e-4);
-    float x = min(d / u_lightPosition[i].w, 1.0);
-    float x2 = x * x;
-    float window = 1.0 - x2 * x2;
-    float strength = window * window / (1.0 + 25.0 * x2);
-    float along = dot(-L, u_lightDirection[i].xyz);
-    // A torch's beam: a soft edge, and a hot spot in the middle over a dimmer spill.
-    float beam = smoothstep(u_lightDirection[i].w, u_lightInner[i], along) * (0.6 + 0.8 * smoothstep(u_lightInner[i], 1.0, along));
-    strength *= mix(1.0, beam, u_lightColor[i].w);
-    vec3 radiance = u_lightColor[i].rgb * strength;
-    float ndl = max(dot(N, L), 0.0);
-    diffuse += radiance * (ndl + sheen);
-    if (shiny) {
-      vec3 H = normalize(L + V);
-      shine += radiance * ndl * s.specular * highlight(max(dot(N, H), 0.0), s.shininess) * (s.shininess + 8.0) / 25.0;
-    }
+  sheen = v_surface.z * rim * rim * rim * 0.5;
+
+  // A torch's beam: a soft edge, and a hot spot in the middle over a dimmer spill.
+  for (int i = 0; i < u_spotCount; ++i) {
+    vec3 L;
+    float strength = falloff(i, L);
+    float along = dot(-L, u_lightDirection[i]);
+    vec2 t = clamp(along * u_lightCone[i].xz + u_lightCone[i].yw, 0.0, 1.0);
+    vec2 s = t * t * (3.0 - 2.0 * t);
+    addLight(i, L, strength * s.x * (0.6 + 0.8 * s.y));
+  }
+  for (int i = u_spotCount; i < u_lightCount; ++i) {
+    vec3 L;
+    float strength = falloff(i, L);
+    addLight(i, L, strength);
   }
 
-  vec3 color = s.albedo * diffuse + shine;
-  float depth = max(distance - u_fogRange.x, 0.0) / max(u_fogRange.y - u_fogRange.x, 1e-3);
-  float fog = u_smoothFog ? 1.0 - exp(-4.0 * depth * depth) : clamp(depth, 0.0, 1.0);
-  color = mix(color, u_fogColor * u_fogColor, fog);
-  color += v_glow * v_glow * 1.6 * (1.0 - 0.75 * fog);  // glow carries through the dark further
+  vec3 color = albedo * diffuse + shine;
+  float depth = max(distance - u_fogRange.x, 0.0) * u_fogRange.y;
+#ifdef SMOOTH_FOG
+  float fog = 1.0 - exp(-4.0 * depth * depth);
+#else
+  float fog = min(depth, 1.0);
+#endif
+  color = mix(color, u_fogColor, fog);
+  color += v_glow * (1.0 - 0.75 * fog);  // glow carries through the dark further
 
   color = color * (1.0 + color / 4.0) / (1.0 + color);  // soft shoulder, white at 2
-  fragColor = vec4(sqrt(color), v_color.a);
+  color = sqrt(color);
+#ifdef VIGNETTE
+  color *= 1.0 - u_vignette * smoothstep(0.25, 0.75, length(gl_FragCoord.xy * u_pixelToUv - 0.5));
+#endif
+#ifdef FILM_GRAIN
+  // Also hides banding in the dark gradients.
+  color += (hash(gl_FragCoord.xy + fract(u_time * 7.13) * 517.0) - 0.5) * (2.0 * u_grainSteps / 255.0);
+#endif
+  fragColor = vec4(color, v_alpha);
 }
 )";
 
 // The depth pass: the scene's vertex shader and no colour.
-const char* const kDepthFragment = R"(#version 300 es
+const char* const kDepthFragment = R"(
 precision mediump float;
 out vec4 fragColor;
 void main() { fragColor = vec4(0.0); }

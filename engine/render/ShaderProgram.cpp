@@ -16,9 +16,10 @@ std::string infoLog(GLuint object, bool isProgram) {
   return std::string(log.data());
 }
 
-GLuint compile(GLenum stage, const char* source, const std::string& name) {
+GLuint compile(GLenum stage, const std::string& source, const std::string& name) {
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -32,7 +33,8 @@ GLuint compile(GLenum stage, const char* source, const std::string& name) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource, const std::string& name) {
+ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                             const std::string& name) {
   const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, name);
   GLuint fs = 0;
   try {
@@ -54,6 +56,12 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
     glDeleteProgram(id_);
     throw std::runtime_error(name + " program link: " + log);
   }
+}
+
+std::string glslSource(const char* body, const std::vector<const char*>& defines) {
+  std::string source = "#version 300 es\n";
+  for (const char* d : defines) source += std::string("#define ") + d + "\n";
+  return source + body;
 }
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(id_); }

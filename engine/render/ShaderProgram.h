@@ -1,6 +1,7 @@
 #pragma once
 // A linked GLSL ES 3.00 program. Compile and link errors throw with the driver's log.
 #include <string>
+#include <vector>
 
 #include "engine/render/GlHeaders.h"
 
@@ -8,7 +9,7 @@ namespace dh {
 
 class ShaderProgram {
  public:
-  ShaderProgram(const char* vertexSource, const char* fragmentSource, const std::string& name);
+  ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource, const std::string& name);
   ~ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -20,5 +21,8 @@ class ShaderProgram {
  private:
   GLuint id_ = 0;
 };
+
+// A source for the program: the #version line, a #define for each name, then `body`.
+std::string glslSource(const char* body, const std::vector<const char*>& defines = {});
 
 }  // namespace dh

@@ -1,5 +1,6 @@
 #pragma once
-// GLSL ES 3.00 sources of the renderer's programs (they compile as WebGL2 too).
+// GLSL ES 3.00 sources of the renderer's programs (they compile as WebGL2 too). The scene's come
+// without their #version line: SceneRenderer puts it first, with the effects it compiles in.
 
 namespace dh::shaders {
 
@@ -10,8 +11,6 @@ constexpr int kMaxLights = 8;
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 extern const char* const kDepthFragment;
-extern const char* const kPostVertex;
-extern const char* const kPostFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -45,6 +45,15 @@ bool invisible(const ui::GlyphQuad& g) {
   return true;
 }
 
+// Which program draws a quad of this kind.
+enum ProgramOf : std::size_t { kGlyphs, kRects, kSymbols };
+constexpr std::array<const char*, 3> kVariants{"GLYPHS", "RECTS", "SYMBOLS"};
+
+ProgramOf programOf(float kind) {
+  if (kind == kGlyphKind) return kGlyphs;
+  return kind == static_cast<float>(ui::Shape::Rect) ? kRects : kSymbols;
+}
+
 }  // namespace
 
 void appendUiVertices(const ui::DrawList& list, std::vector<UiVertex>& out) {
@@ -59,10 +68,12 @@ void appendUiVertices(const ui::DrawList& list, std::vector<UiVertex>& out) {
   }
 }
 
-UiPass::UiPass()
-    : program_(shaders::kUiVertex, shaders::kUiFragment, "ui"),
-      screen_(program_.uniform("u_screen")),
-      atlasSampler_(program_.uniform("u_atlas")) {
+UiPass::Program::Program(const char* variant)
+    : program(glslSource(shaders::kUiVertex), glslSource(shaders::kUiFragment, {variant}), "ui"),
+      screen(program.uniform("u_screen")),
+      atlas(program.uniform("u_atlas")) {}
+
+UiPass::UiPass() {
   glBindVertexArray(vertexArray_.id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
@@ -102,18 +113,27 @@ void UiPass::draw(const ui::DrawList& list, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
   const glm::vec2 screen = list.screen.x > 0 && list.screen.y > 0 ? glm::vec2(list.screen) : glm::vec2(width, height);
-  glUniform2f(screen_, screen.x, screen.y);
   glActiveTexture(GL_TEXTURE0);
   if (list.atlas && !list.atlas->pixels.empty()) uploadAtlas(*list.atlas);
   else glBindTexture(GL_TEXTURE_2D, atlas_.id());
-  glUniform1i(atlasSampler_, 0);
   glBindVertexArray(vertexArray_.id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(UiVertex)), scratch_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size()));
+  constexpr std::size_t kQuad = kQuadCorners.size();
+  for (std::size_t first = 0; first < scratch_.size();) {
+    const ProgramOf which = programOf(scratch_[first].kind);
+    std::size_t end = first + kQuad;
+    while (end < scratch_.size() && programOf(scratch_[end].kind) == which) end += kQuad;
+    std::unique_ptr<Program>& p = programs_[which];
+    if (!p) p = std::make_unique<Program>(kVariants[which]);
+    p->program.use();
+    glUniform2f(p->screen, screen.x, screen.y);
+    glUniform1i(p->atlas, 0);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+    first = end;
+  }
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glDisable(GL_BLEND);

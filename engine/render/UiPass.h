@@ -1,7 +1,10 @@
 #pragma once
 // Draws the UI's draw list over the bound framebuffer: its shapes and glyphs in draw order, alpha
-// blended, in one draw call. The glyph atlas is uploaded again only when its version changes.
+// blended, one draw call per run of quads that one program draws (glyphs, plain rectangles, symbols).
+// The glyph atlas is uploaded again only when its version changes.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,8 +37,12 @@ class UiPass {
  private:
   void uploadAtlas(const ui::AtlasBitmap& atlas);
 
-  ShaderProgram program_;
-  GLint screen_, atlasSampler_;
+  struct Program {
+    explicit Program(const char* variant);
+    ShaderProgram program;
+    GLint screen, atlas;
+  };
+  std::array<std::unique_ptr<Program>, 3> programs_;  // glyphs, rectangles, symbols
   gl::VertexArray vertexArray_;
   gl::Buffer vertices_;
   gl::Texture atlas_;

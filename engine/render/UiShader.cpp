@@ -1,10 +1,12 @@
 // The UI over the 3-D view: coloured shapes drawn procedurally inside their rectangles, and glyphs
-// from the font atlas with per-vertex colours.
+// from the font atlas with per-vertex colours. The fragment shader is compiled three times (UiPass
+// says which with a #define): glyphs, plain rectangles, and the drawn symbols. A software rasteriser
+// runs every branch of a shader for every pixel, so neither of the common two pays for the symbols.
 #include "engine/render/ShaderSources.h"
 
 namespace dh::shaders {
 
-const char* const kUiVertex = R"(#version 300 es
+const char* const kUiVertex = R"(
 layout(location = 0) in vec2 a_position;  // screen pixels, y up
 layout(location = 1) in vec2 a_local;     // shapes: 0..1 across the rectangle; glyphs: atlas uv
 layout(location = 2) in vec2 a_size;      // shapes: the rectangle's size in pixels
@@ -27,7 +29,7 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 300 es
+const char* const kUiFragment = R"(
 precision highp float;
 precision highp int;
 
@@ -68,10 +70,11 @@ float hand(vec2 p) {
 float cover(float d) { return clamp(0.5 - d, 0.0, 1.0); }
 
 void main() {
-  if (v_kind == GLYPH) {
-    fragColor = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_local).r);
-    return;
-  }
+#if defined(GLYPHS)
+  fragColor = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_local).r);
+#elif defined(RECTS)
+  fragColor = v_color;
+#else
   vec2 px = (v_local - 0.5) * v_size;  // pixels from the centre
   float side = min(v_size.x, v_size.y);
   float line = max(2.0, side * 0.12);   // stroke of rings, crosses and frames
@@ -93,6 +96,7 @@ void main() {
     a = cover(abs(box(px, v_size * 0.5 - thin * 0.5)) - thin * 0.5);
   }
   fragColor = vec4(v_color.rgb, v_color.a * a);
+#endif
 }
 )";
 
