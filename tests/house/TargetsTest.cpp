@@ -110,14 +110,11 @@ class HouseTargets : public ::testing::Test {
     return false;
   }
 
-  // Not yet takeable, to be moved in the plan: wardrobe doors whose closed rotation lies behind the other
-  // door of their wardrobe; the sofa's and the bench's cushions (and the document behind one), which no
-  // spot in front of them reaches; the black armchair's hidden document and the old armchair's and the
-  // black armchair's key spots, seen only past the chair backs; the bin under its lid; the money bag in
-  // the wardrobe of doors 53 and 54.
+  // Not yet takeable, to be moved in the plan: the sofa's and the bench's cushions (and the document
+  // behind one), which no spot in front of them reaches; the black armchair's hidden document and the old
+  // armchair's and the black armchair's key spots, seen only past the chair backs; the bin under its lid.
   static bool knownUnreachable(const std::string& what) {
-    for (const char* w : {"dondolap7", "dondolap9", "dondolap53", "dondolap54", "Yastik1", "Yastik2", "Yastik3",
-                          "Belge17", "Belge22", "key spot 2", "key spot 4", "KovaM", "ParaCantasi10"})
+    for (const char* w : {"Yastik1", "Yastik2", "Yastik3", "Belge17", "Belge22", "key spot 2", "key spot 4", "KovaM"})
       if (what == w) return true;
     return false;
   }

@@ -128,7 +128,10 @@ Vec3 eulerOf(Quat q) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
   const double sinX = std::clamp(-double(m[2][1]), -1.0, 1.0);
   double x = std::asin(sinX), y, z;
-  if (std::fabs(sinX) > 1 - 1e-12) {
+  // A float matrix at x = ±90 comes out a hair short of it, with the turns about y and z left in noise
+  // in the other branch: read the whole turn into y there, as the game reads such rotations.
+  if (std::fabs(sinX) > 1 - 1e-6) {
+    x = std::copysign(1.5707963267948966, sinX);
     y = std::atan2(-double(m[0][2]), double(m[0][0]));
     z = 0;
   } else {
