@@ -112,9 +112,9 @@ class HouseTargets : public ::testing::Test {
 
   // Not yet takeable, to be moved in the plan: the sofa's and the bench's cushions (and the document
   // behind one), which no spot in front of them reaches; the black armchair's hidden document and the old
-  // armchair's and the black armchair's key spots, seen only past the chair backs; the bin under its lid.
+  // armchair's and the black armchair's key spots, seen only past the chair backs.
   static bool knownUnreachable(const std::string& what) {
-    for (const char* w : {"Yastik1", "Yastik2", "Yastik3", "Belge17", "Belge22", "key spot 2", "key spot 4", "KovaM"})
+    for (const char* w : {"Yastik1", "Yastik2", "Yastik3", "Belge17", "Belge22", "key spot 2", "key spot 4"})
       if (what == w) return true;
     return false;
   }
@@ -161,8 +161,9 @@ TEST_F(HouseTargets, CollectiblesAreTakenWithABucketOnceTheFurnitureIsOpen) {
   for (int i = 1; i <= 8; ++i) open += "set Raycasthit.Aktive[" + std::to_string(i) + "] true\n";
   for (int i = 0; i < 6; ++i) open += "set Raycasthit.Minder[" + std::to_string(i) + "] true\n";
   for (int i = 0; i < 4; ++i) open += "set Raycasthit.Siyahkontrol[" + std::to_string(i) + "] true\n";
-  open += "set Raycasthit.kapakel2 true\n";  // and lifts the bin's lid
-  ASSERT_TRUE(sim.run(open + "call Raycasthit.El\nray physics\nframes 240\nset active:Raycasthit.KovaİMG true"));
+  open += "set Raycasthit.kapakel2 true\n";  // and lifts the bin's lid, which opens at the next look at it
+  ASSERT_TRUE(sim.run(open + "call Raycasthit.El\nray tag:KovaKapak 1\nframes 1\nray physics\nframes 240\n"
+                             "set active:Raycasthit.KovaİMG true"));
   // What the first wake-up puts out, and the key at every spot it may be drawn to.
   for (const auto* list : {&rh->Belgeler, &rh->Paralar, &rh->Anahtar})
     for (const auto& o : *list) o->setActive(true);
