@@ -110,11 +110,10 @@ class HouseTargets : public ::testing::Test {
     return false;
   }
 
-  // Not yet takeable, to be moved in the plan: the sofa's and the bench's cushions (and the document
-  // behind one), which no spot in front of them reaches; the black armchair's hidden document and the old
+  // Not yet takeable, to be moved in the plan: the black armchair's hidden document and the old
   // armchair's and the black armchair's key spots, seen only past the chair backs.
   static bool knownUnreachable(const std::string& what) {
-    for (const char* w : {"Yastik1", "Yastik2", "Yastik3", "Belge17", "Belge22", "key spot 2", "key spot 4"})
+    for (const char* w : {"Belge22", "key spot 2", "key spot 4"})
       if (what == w) return true;
     return false;
   }
