@@ -110,18 +110,9 @@ class HouseTargets : public ::testing::Test {
     return false;
   }
 
-  // Not yet takeable, to be moved in the plan: the black armchair's hidden document and the old
-  // armchair's and the black armchair's key spots, seen only past the chair backs.
-  static bool knownUnreachable(const std::string& what) {
-    for (const char* w : {"Belge22", "key spot 2", "key spot 4"})
-      if (what == w) return true;
-    return false;
-  }
-
   void expectAllTaken(const std::vector<Target>& targets) {
     for (const Target& t : targets) {
       ASSERT_NE(t.object, nullptr) << t.what;
-      if (knownUnreachable(t.what)) continue;
       Vec3 from;
       EXPECT_TRUE(takes(t, from)) << t.what << " at " << t.object->position().x << " " << t.object->position().y
                                   << " " << t.object->position().z;
