@@ -14,19 +14,19 @@ const nlohmann::json* component(const nlohmann::json& object, const char* key) {
   return it == object.end() ? nullptr : &*it;
 }
 
-RectSpec rectSpecOf(const nlohmann::json& object) {
-  RectSpec spec;
+RectLayout rectSpecOf(const nlohmann::json& object) {
+  RectLayout layout;
   const nlohmann::json* ui = component(object, "ui");
-  if (!ui) return spec;
+  if (!ui) return layout;
   ComponentReader r(*ui, "ui", {"anchor", "pivot", "pos", "size", "raycast"});
-  spec.fillsParent = false;
-  spec.anchor = r.vec2("anchor", spec.anchor);
-  spec.pivot = r.vec2("pivot", spec.pivot);
-  spec.pos = r.vec2("pos", spec.pos);
-  spec.size = r.vec2("size", spec.size);
-  spec.raycast = r.boolean("raycast", spec.raycast);
-  if (spec.size.x < 0 || spec.size.y < 0) throw std::runtime_error("ui.size: must not be negative");
-  return spec;
+  layout.fillsParent = false;
+  layout.anchor = r.vec2("anchor", layout.anchor);
+  layout.pivot = r.vec2("pivot", layout.pivot);
+  layout.pos = r.vec2("pos", layout.pos);
+  layout.size = r.vec2("size", layout.size);
+  layout.raycast = r.boolean("raycast", layout.raycast);
+  if (layout.size.x < 0 || layout.size.y < 0) throw std::runtime_error("ui.size: must not be negative");
+  return layout;
 }
 
 std::string required(const ComponentReader& r, const char* component, const char* key) {

@@ -6,10 +6,10 @@ namespace dh::ui {
 
 Rect NodeRect::inCanvas() const {
   const Rect parent = node_.parent() ? node_.parent()->rect().inCanvas() : node_.canvasArea();
-  if (spec_.fillsParent) return {parent.min + spec_.pos, parent.max + spec_.pos};
-  const Vec2 pivot = parent.min + spec_.anchor * parent.size() + spec_.pos;
-  const Vec2 min = pivot - spec_.pivot * spec_.size;
-  return {min, min + spec_.size};
+  if (layout_.fillsParent) return {parent.min + layout_.pos, parent.max + layout_.pos};
+  const Vec2 pivot = parent.min + layout_.anchor * parent.size() + layout_.pos;
+  const Vec2 min = pivot - layout_.pivot * layout_.size;
+  return {min, min + layout_.size};
 }
 
 Rect NodeRect::onScreen() const {
@@ -25,6 +25,6 @@ Vec2 NodeRect::pivotInCanvas() const {
 
 Vec3 NodeRect::position() const { return Vec3(pivotInCanvas() * node_.scale(), 0); }
 
-void NodeRect::setPosition(Vec3 p) { spec_.pos += Vec2(p) / node_.scale() - pivotInCanvas(); }
+void NodeRect::setPosition(Vec3 p) { layout_.pos += Vec2(p) / node_.scale() - pivotInCanvas(); }
 
 }  // namespace dh::ui

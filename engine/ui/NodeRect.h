@@ -10,7 +10,7 @@ namespace dh::ui {
 
 class Node;
 
-struct RectSpec {
+struct RectLayout {
   bool fillsParent = true;
   Vec2 anchor{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -21,11 +21,11 @@ struct RectSpec {
 
 class NodeRect final : public ScreenRect {
  public:
-  NodeRect(const Node& node, const RectSpec& spec) : node_(node), spec_(spec) {}
+  NodeRect(const Node& node, const RectLayout& layout) : node_(node), layout_(layout) {}
 
   // Reference units, as the scene writes `pos`.
-  Vec2 anchoredPosition() const override { return spec_.pos; }
-  void setAnchoredPosition(Vec2 p) override { spec_.pos = p; }
+  Vec2 anchoredPosition() const override { return layout_.pos; }
+  void setAnchoredPosition(Vec2 p) override { layout_.pos = p; }
   // The pivot in screen pixels (z is 0); setting it moves the rectangle so that its pivot lies there.
   Vec3 position() const override;
   void setPosition(Vec3 p) override;
@@ -33,9 +33,9 @@ class NodeRect final : public ScreenRect {
   Vec2 size() const override { return inCanvas().size(); }
 
   // The anchor's x in the parent's rectangle (a slider moves its handle this way).
-  void setAnchorX(float x) { spec_.anchor.x = x; }
-  bool raycast() const { return spec_.raycast; }
-  Vec2 pivotFraction() const { return spec_.fillsParent ? Vec2(0.5f) : spec_.pivot; }
+  void setAnchorX(float x) { layout_.anchor.x = x; }
+  bool raycast() const { return layout_.raycast; }
+  Vec2 pivotFraction() const { return layout_.fillsParent ? Vec2(0.5f) : layout_.pivot; }
 
   Rect inCanvas() const;  // reference units, y up from the screen's bottom
   Rect onScreen() const;  // screen pixels
@@ -43,7 +43,7 @@ class NodeRect final : public ScreenRect {
 
  private:
   const Node& node_;
-  RectSpec spec_;
+  RectLayout layout_;
 };
 
 }  // namespace dh::ui

@@ -59,7 +59,7 @@ Json rectOf(const Json& w) {
   return ui;
 }
 
-void widget(Build& b, const UiPlan& p, Node& parent, const Json& spec);
+void widget(Build& b, const UiPlan& p, Node& parent, const Json& entry);
 
 // Puts label `id` on the widget's own text, or on a "Label" child in the widget's label style.
 void label(Build& b, const UiPlan& p, Node& n, const Json& w) {
@@ -76,8 +76,8 @@ void label(Build& b, const UiPlan& p, Node& n, const Json& w) {
   b.put("labels", it->second, *shows);
 }
 
-void widget(Build& b, const UiPlan& p, Node& parent, const Json& spec) {
-  const Json w = styled(p, spec);
+void widget(Build& b, const UiPlan& p, Node& parent, const Json& entry) {
+  const Json w = styled(p, entry);
   Node& n = parent.add(w.at("name"));
   n.active = w.value("active", true);
   for (const char* k : {"at", "pivot", "pos", "size", "raycast"})
