@@ -139,8 +139,10 @@ class ScriptTypeBuilder {
                           !std::is_same_v<decltype(&S::onPointerUp), Handler>;
   }
 
-  template <class M>
-  ScriptTypeBuilder& field(std::string name, M S::*member) {
+  // A field may be a member the script inherits from a base class.
+  template <class M, class B>
+    requires std::is_base_of_v<B, S>
+  ScriptTypeBuilder& field(std::string name, M B::*member) {
     using Elem = typename detail::ElementOf<M>::type;
     FieldInfo f;
     f.name = std::move(name);

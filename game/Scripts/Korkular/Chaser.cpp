@@ -1,12 +1,19 @@
 // The chasers' frame step, shared by the six group classes.
 #include "game/Scripts/Korkular/Chaser.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <string_view>
 
+#include "game/Scripts/Diger/MainMenu.h"
 #include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
+#include "game/Scripts/Korkular/KorkuTakip2.h"
+#include "game/Scripts/Korkular/KorkuTakip3.h"
+#include "game/Scripts/Korkular/KorkuTakip4.h"
+#include "game/Scripts/Korkular/KorkuTakip5.h"
+#include "game/Scripts/Korkular/KorkuTakip6.h"
 
 namespace dh {
 
@@ -28,6 +35,29 @@ Quat turnedToward(const SceneObject& from, Vec3 to, float t) {
 
 }  // namespace
 
+void Chaser::start() {
+  const int own = group().number;
+  if (own != 1) korkutakip = find<KorkuTakip>();
+  if (own != 2) korkutakip2 = find<KorkuTakip2>();
+  if (own != 3) korkutakip3 = find<KorkuTakip3>();
+  if (own != 4) korkutakip4 = find<KorkuTakip4>();
+  if (own != 5) korkutakip5 = find<KorkuTakip5>();
+  if (own != 6) korkutakip6 = find<KorkuTakip6>();
+  raycasthit = find<Raycasthit>();
+  menu = find<MainMenu>();
+  List<Vec3>& list = spots();
+  for (int k = 0; k < group().size; ++k) list[k] = spotField(k);
+}
+
+KorkuTakip& Chaser::primary() { return group().number == 1 ? static_cast<KorkuTakip&>(*this) : *korkutakip; }
+
+Chaser* Chaser::peer(int g) {
+  if (g == group().number) return this;
+  const std::array<Chaser*, 6> groups{korkutakip.get(),  korkutakip2.get(), korkutakip3.get(),
+                                      korkutakip4.get(), korkutakip5.get(), korkutakip6.get()};
+  return groups[static_cast<std::size_t>(g - 1)];
+}
+
 int Chaser::monsterIndex() const {
   // Tags "Korku1" ... "Korku24" number the monsters across all groups.
   constexpr std::string_view prefix = "Korku";
@@ -41,16 +71,11 @@ int Chaser::monsterIndex() const {
   return k >= 0 && k < group().size ? k : -1;
 }
 
-void Chaser::fillSpots() {
-  List<Vec3>& list = spots();
-  for (int k = 0; k < group().size; ++k) list[k] = spotField(k);
-}
-
-void Chaser::meter(Raycasthit& rh, const Own& o) {
+void Chaser::meter(Raycasthit& rh) {
   float best = std::numeric_limits<float>::infinity();
   const SceneObject* nearest = nullptr;
   for (const Ref<SceneObject>& m : monsters()) {
-    const float d = glm::distance(m->position(), o.target->position());
+    const float d = glm::distance(m->position(), target->position());
     // The running best already has 0.75 taken off: a later monster wins only if that much nearer.
     if (d < best) {
       best = d - kReach;
@@ -74,40 +99,39 @@ void Chaser::resetBedGroup(Raycasthit& rh) {
 
 void Chaser::update() {
   const ChaserGroup& g = group();
-  const Own o = own();
   const float dt = deltaTime();
   const int k = monsterIndex();
   SceneObject& self = object();
 
-  Raycasthit& rh = *o.raycasthit;
-  if (rh.Kat == g.floor) meter(rh, o);
+  Raycasthit& rh = *raycasthit;
+  if (rh.Kat == g.floor) meter(rh);
 
   // Taken once: every test below uses it, even after the monster has moved. The chase is the only
   // section that moves the monster, and the walk home never runs in a frame that chases.
   const Vec3 here = self.position();
-  const Vec3 player = o.target->position();
+  const Vec3 player = target->position();
   const float dist = glm::distance(here, player);
 
   // A controller whose object's tag names no monster of its group neither chases, captures nor returns.
   if (k >= 0) {
-    if (dist <= o.locking && rh.Kat == g.floor && !primary().KorkuGit && !rh.saributonabasti &&
+    if (dist <= locking && rh.Kat == g.floor && !primary().KorkuGit && !rh.saributonabasti &&
         !rh.KarakterAnim->enabled()) {
-      self.translate(normalizedOrZero(player - here) * o.speed * dt);
+      self.translate(normalizedOrZero(player - here) * speed * dt);
       SceneObject& face = g.facesOwnCamera ? *primary().Camera : *Ref<SceneObject>(engine().mainCamera());
       SceneObject& m = *monsters()[k];
       m.setRotation(turnedToward(m, face.position(), kTurnRate * dt));
     }
 
     if (dist < kReach && !rh.yesilbutonabasti && !rh.saributonabasti) {
-      if (!o.invoked) {
+      if (!Invoked) {
         rh.Korkut->play();
         invoke("KorkuYaklas", 0);
-        o.invoked = true;
+        Invoked = true;
       }
       // Once per contact frame, as the capture has always done: the last one sets the wake-up's start.
       invoke("Uyan", 1.2f);
       rh.KorkuAydinlatma[g.firstLight + k]->setActive(true);
-      o.speed = 0;
+      speed = 0;
       List<Ref<SceneObject>>& ms = monsters();
       for (int i = 0; i < g.size; ++i)
         if (i != k && ms[i]) ms[i]->setActive(false);
@@ -116,9 +140,9 @@ void Chaser::update() {
     }
 
     const Vec3 spot = spotField(k);
-    if (dist > o.locking || rh.Kat != g.floor || rh.saributonabasti) {
+    if (dist > locking || rh.Kat != g.floor || rh.saributonabasti) {
       const Vec3 v = spot - here;
-      const Vec3 step = normalizedOrZero(v) * o.speed * dt;
+      const Vec3 step = normalizedOrZero(v) * speed * dt;
       if (glm::length(v) < kSnapDistance && glm::dot(v, v) >= kSamePlace)
         self.setPosition(spot);
       else if (step != Vec3(0))  // one already on its spot (or frozen) stays put

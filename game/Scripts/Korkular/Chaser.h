@@ -1,7 +1,8 @@
 #pragma once
 // The behaviour every chaser controller shares, whatever its group: the frame step (horror meter,
 // chase, capture, return home, green-potion vanish, wake-up reset and end) and the capture sequence
-// (approach, scare, wake-up). Each group's class supplies its data through the accessors below.
+// (approach, scare, wake-up). Each group's class adds its spot
+// fields and monster list, and names its group.
 #include "platform/ScriptType.h"
 #include "game/Scripts/Korkular/ChaserGroups.h"
 
@@ -11,8 +12,32 @@ class KorkuTakip;
 class MainMenu;
 class Raycasthit;
 
+class KorkuTakip2;
+class KorkuTakip3;
+class KorkuTakip4;
+class KorkuTakip5;
+class KorkuTakip6;
+
 class Chaser : public Script {
  public:
+  // The fields every group's controller has, under the same names.
+  Ref<SoundSource> uyankork;
+  Ref<SceneObject> target;
+  float speed = 6;
+  float locking = 15;
+  bool Invoked = false;  // "İnvoked"
+  // The groups' controllers; a controller's own group's is not one of its fields and stays empty.
+  Ref<KorkuTakip> korkutakip;
+  Ref<KorkuTakip2> korkutakip2;
+  Ref<KorkuTakip3> korkutakip3;
+  Ref<KorkuTakip4> korkutakip4;
+  Ref<KorkuTakip5> korkutakip5;
+  Ref<KorkuTakip6> korkutakip6;
+  Ref<Raycasthit> raycasthit;
+  Ref<MainMenu> menu;
+
+  // Start-up: the scripts it works with, then the spot list from the spot fields.
+  void start() override;
   void update() override;
   void KorkuYaklas();
   void Kork();
@@ -23,31 +48,17 @@ class Chaser : public Script {
   virtual List<Vec3>& spots() = 0;
 
  protected:
-  // The controller's own fields that the shared behaviour works on.
-  struct Own {
-    Ref<SoundSource>& uyankork;
-    Ref<SceneObject>& target;
-    float& speed;
-    float& locking;
-    bool& invoked;
-    Ref<Raycasthit>& raycasthit;
-    Ref<MainMenu>& menu;
-  };
   virtual const ChaserGroup& group() const = 0;
-  virtual Own own() = 0;
   // Home spot field of the group's monster k.
   virtual Vec3 spotField(int k) const = 0;
-  // The controller that holds the player-side state: group 1's own, the primary one for the others.
-  virtual KorkuTakip& primary() = 0;
-  // The controller this one reaches for group g's lists (itself for its own group; null when missing).
-  virtual Chaser* peer(int g) = 0;
-
-  // Start-up's last step: the spot list from the spot fields.
-  void fillSpots();
 
  private:
+  // The controller that holds the player-side state: group 1's own, the primary one for the others.
+  KorkuTakip& primary();
+  // The controller this one reaches for group g's lists (itself for its own group; null when missing).
+  Chaser* peer(int g);
   int monsterIndex() const;
-  void meter(Raycasthit& rh, const Own& o);
+  void meter(Raycasthit& rh);
   void resetBedGroup(Raycasthit& rh);
 };
 

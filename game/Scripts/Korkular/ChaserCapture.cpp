@@ -18,13 +18,12 @@ constexpr float kSpeedByDifficulty[6] = {0.9f, 1.2f, 1.5f, 1.8f, 2.1f, 2.4f};
 }  // namespace
 
 void Chaser::KorkuYaklas() {
-  const Own o = own();
-  if (group().hidesPauseButton) o.menu->PauseButton->setActive(false);
+  if (group().hidesPauseButton) menu->PauseButton->setActive(false);
   KorkuTakip& p = primary();
   p.PM->SpeedMove = 0;
   invoke("Kork", 0.3f);
   p.kameramove->setEnabled(false);
-  Raycasthit& rh = *o.raycasthit;
+  Raycasthit& rh = *raycasthit;
   for (Ref<SceneObject>* hud : {&rh.FenerAButton, &rh.FenerKButton, &rh.KovaIMG, &rh.AnahtarImg, &rh.SariButon,
                                 &rh.KirmiziButon, &rh.YesilButon, &rh.sarigor, &rh.kirmizigor, &rh.yesilgor,
                                 &rh.touchscreen, &rh.BelgeSay, &rh.ParaSay})
@@ -41,7 +40,7 @@ void Chaser::KorkuYaklas() {
 }
 
 void Chaser::Kork() {
-  Raycasthit& rh = *own().raycasthit;
+  Raycasthit& rh = *raycasthit;
   // A ring already sounding (the countdown's warning, say) silences the scare altogether.
   if (rh.Tinnitus->isPlaying()) return;
   rh.Tinnitus->play();
@@ -49,13 +48,12 @@ void Chaser::Kork() {
 }
 
 void Chaser::Uyan() {
-  const Own o = own();
   const int level = prefs().getInt("Zorluk");
-  if (level >= 1 && level <= 6) o.speed = kSpeedByDifficulty[level - 1];
+  if (level >= 1 && level <= 6) speed = kSpeedByDifficulty[level - 1];
   KorkuTakip& p = primary();
   p.PM->SpeedMove = 0;
 
-  Raycasthit& rh = *o.raycasthit;
+  Raycasthit& rh = *raycasthit;
   rh.timer = 0;
   rh.kirmizibutonabasti = false;
   rh.sayim2 = 0;
@@ -96,8 +94,8 @@ void Chaser::Uyan() {
   p.kameramove->setEnabled(true);
   p.KorkuGit = true;
   p.KarakterAnim->setEnabled(true);
-  o.uyankork->play();
-  o.invoked = false;
+  uyankork->play();
+  Invoked = false;
 }
 
 }  // namespace dh

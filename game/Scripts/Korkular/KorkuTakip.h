@@ -6,11 +6,6 @@
 
 namespace dh {
 
-class KorkuTakip2;
-class KorkuTakip3;
-class KorkuTakip4;
-class KorkuTakip5;
-class KorkuTakip6;
 class KameraMove;
 class PlayerMovement;
 
@@ -19,27 +14,15 @@ class KorkuTakip : public Chaser {
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
 
-  Ref<SoundSource> uyankork;
   Ref<SoundSource> KorkUyu;
   Ref<AnimController> KarakterAnim;
-  Ref<SceneObject> target;
   Ref<SceneObject> Camera;
-  float speed = 6;
-  float locking = 15;
   List<Vec3> Yuvalar = List<Vec3>(3);
   Vec3 Yuva1{-9, 4, 30};
   Vec3 Yuva2{-45, 4, 42};
   Vec3 Yuva3{-27, 4, 60};
   bool KorkuGit = false;
   List<Ref<SceneObject>> Korku = List<Ref<SceneObject>>(3);
-  bool Invoked = false;  // "İnvoked"
-  Ref<MainMenu> menu;
-  Ref<KorkuTakip2> korkutakip2;
-  Ref<KorkuTakip3> korkutakip3;
-  Ref<KorkuTakip4> korkutakip4;
-  Ref<KorkuTakip5> korkutakip5;
-  Ref<KorkuTakip6> korkutakip6;
-  Ref<Raycasthit> raycasthit;
   Ref<KameraMove> kameramove;
   Ref<PlayerMovement> PM;
 
@@ -49,10 +32,7 @@ class KorkuTakip : public Chaser {
 
  protected:
   const ChaserGroup& group() const override { return kChaserGroups[0]; }
-  Own own() override { return {uyankork, target, speed, locking, Invoked, raycasthit, menu}; }
   Vec3 spotField(int k) const override;
-  KorkuTakip& primary() override { return *this; }
-  Chaser* peer(int g) override;
 };
 
 }  // namespace dh

@@ -4,46 +4,25 @@
 
 namespace dh {
 
-class KorkuTakip3;
-class KorkuTakip4;
-class KorkuTakip5;
-class KorkuTakip6;
-
 class KorkuTakip2 : public Chaser {
  public:
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
 
-  Ref<SoundSource> uyankork;
-  Ref<SceneObject> target;
-  float speed = 6;
-  float locking = 15;
   List<Vec3> Yuvalar2 = List<Vec3>(5);
   Vec3 Yuva4{-18, 8.4f, -30};
   Vec3 Yuva5{9, 8.4f, 7.5f};
   Vec3 Yuva6{-6, 8.4f, 27};
   Vec3 Yuva7{-36, 8.4f, 30};
   Vec3 Yuva8{-60, 8.4f, 6};
-  bool Invoked = false;  // "İnvoked"
   List<Ref<SceneObject>> Korku2 = List<Ref<SceneObject>>(5);
-  Ref<KorkuTakip> korkutakip;
-  Ref<KorkuTakip3> korkutakip3;
-  Ref<KorkuTakip4> korkutakip4;
-  Ref<KorkuTakip5> korkutakip5;
-  Ref<KorkuTakip6> korkutakip6;
-  Ref<Raycasthit> raycasthit;
-  Ref<MainMenu> menu;
 
-  void start() override;
   List<Ref<SceneObject>>& monsters() override { return Korku2; }
   List<Vec3>& spots() override { return Yuvalar2; }
 
  protected:
   const ChaserGroup& group() const override { return kChaserGroups[1]; }
-  Own own() override { return {uyankork, target, speed, locking, Invoked, raycasthit, menu}; }
   Vec3 spotField(int k) const override;
-  KorkuTakip& primary() override { return *korkutakip; }
-  Chaser* peer(int g) override;
 };
 
 }  // namespace dh

@@ -4,45 +4,24 @@
 
 namespace dh {
 
-class KorkuTakip2;
-class KorkuTakip3;
-class KorkuTakip4;
-class KorkuTakip5;
-
 class KorkuTakip6 : public Chaser {
  public:
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
 
-  Ref<SoundSource> uyankork;
-  Ref<SceneObject> target;
-  float speed = 6;
-  float locking = 15;
   List<Vec3> Yuvalar6 = List<Vec3>(4);
   Vec3 Yuva21{-19.5f, 25.2f, 36};
   Vec3 Yuva22{-51, 25.2f, 21};
   Vec3 Yuva23{-15, 25.2f, -30};
   Vec3 Yuva24{-39, 25.2f, -30};
-  bool Invoked = false;  // "İnvoked"
   List<Ref<SceneObject>> Korku6 = List<Ref<SceneObject>>(4);
-  Ref<KorkuTakip> korkutakip;
-  Ref<KorkuTakip2> korkutakip2;
-  Ref<KorkuTakip3> korkutakip3;
-  Ref<KorkuTakip4> korkutakip4;
-  Ref<KorkuTakip5> korkutakip5;
-  Ref<Raycasthit> raycasthit;
-  Ref<MainMenu> menu;
 
-  void start() override;
   List<Ref<SceneObject>>& monsters() override { return Korku6; }
   List<Vec3>& spots() override { return Yuvalar6; }
 
  protected:
   const ChaserGroup& group() const override { return kChaserGroups[5]; }
-  Own own() override { return {uyankork, target, speed, locking, Invoked, raycasthit, menu}; }
   Vec3 spotField(int k) const override;
-  KorkuTakip& primary() override { return *korkutakip; }
-  Chaser* peer(int g) override;
 };
 
 }  // namespace dh
