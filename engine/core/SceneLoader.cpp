@@ -106,6 +106,15 @@ Color color(const Context& cx, const json& j, const std::string& key) {
   return {v.x, v.y, v.z, v.w};
 }
 
+Shape shapeNamed(const Context& cx, const json& j, const char* key) {
+  static const std::map<std::string, Shape> shapes = {{"box", Shape::Box},         {"cylinder", Shape::Cylinder},
+                                                      {"sphere", Shape::Sphere},   {"capsule", Shape::Capsule},
+                                                      {"cone", Shape::Cone},       {"plane", Shape::Plane}};
+  const auto it = shapes.find(str(cx, j, key));
+  if (it == shapes.end()) cx.fail("unknown shape '" + j.get<std::string>() + "'");
+  return it->second;
+}
+
 template <class T>
 T value(const Context& cx, const json& j, const char* key, T fallback) {
   const auto it = j.find(key);
@@ -115,105 +124,83 @@ T value(const Context& cx, const json& j, const char* key, T fallback) {
   else if constexpr (std::is_same_v<T, std::string>) return str(cx, *it, key);
   else if constexpr (std::is_same_v<T, Vec3>) return vec3(cx, *it, key);
   else if constexpr (std::is_same_v<T, Color>) return color(cx, *it, key);
+  else if constexpr (std::is_same_v<T, Shape>) return shapeNamed(cx, *it, key);
 }
 
-Shape shape(const Context& cx, const json& j, const char* key, Shape fallback) {
-  static const std::map<std::string, Shape> shapes = {{"box", Shape::Box},         {"cylinder", Shape::Cylinder},
-                                                      {"sphere", Shape::Sphere},   {"capsule", Shape::Capsule},
-                                                      {"cone", Shape::Cone},       {"plane", Shape::Plane}};
-  const std::string s = value<std::string>(cx, j, key, "");
-  if (s.empty()) return fallback;
-  const auto it = shapes.find(s);
-  if (it == shapes.end()) cx.fail("unknown shape '" + s + "'");
-  return it->second;
+// One key of a component and the member it fills.
+template <class D, class M>
+struct Key {
+  const char* name;
+  M D::*member;
+};
+
+// A component read as a table of keys: it allows exactly these, and a key left out keeps the member's default.
+template <class D, class... M>
+D readKeys(const Context& cx, const json& j, const char* what, Key<D, M>... keys) {
+  checkKeys(cx, j, {keys.name...}, what);
+  D d;
+  ((d.*keys.member = value(cx, j, keys.name, d.*keys.member)), ...);
+  return d;
 }
 
 MeshDesc parseMesh(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"shape", "size", "color", "emissive", "material"}, "mesh");
-  MeshDesc m;
-  m.shape = shape(cx, j, "shape", m.shape);
-  m.size = value(cx, j, "size", m.size);
-  m.color = value(cx, j, "color", m.color);
-  m.emissive = value(cx, j, "emissive", m.emissive);
-  m.material = value(cx, j, "material", m.material);
+  using D = MeshDesc;
+  const D m = readKeys(cx, j, "mesh", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"color", &D::color},
+                       Key{"emissive", &D::emissive}, Key{"material", &D::material});
   static const std::set<std::string> materials = {"plaster", "wood", "metal", "fabric", "paper", "stone", "glass", "flat"};
   if (!materials.count(m.material)) cx.fail("unknown material '" + m.material + "'");
   return m;
 }
 
 ColliderDesc parseCollider(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"shape", "size", "center", "trigger"}, "collider");
-  ColliderDesc c;
-  c.shape = shape(cx, j, "shape", c.shape);
-  c.size = value(cx, j, "size", c.size);
-  c.center = value(cx, j, "center", c.center);
-  c.trigger = value(cx, j, "trigger", c.trigger);
-  return c;
+  using D = ColliderDesc;
+  return readKeys(cx, j, "collider", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"center", &D::center},
+                  Key{"trigger", &D::trigger});
 }
 
 BodyDesc parseBody(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"mass", "gravity"}, "body");
-  return {value(cx, j, "mass", 1.0f), value(cx, j, "gravity", true)};
+  using D = BodyDesc;
+  return readKeys(cx, j, "body", Key{"mass", &D::mass}, Key{"gravity", &D::gravity});
 }
 
 HingeDesc parseHinge(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"pivot", "axis", "min", "max", "spring", "stiffness"}, "hinge");
-  HingeDesc h;
-  h.pivot = value(cx, j, "pivot", h.pivot);
-  h.axis = value(cx, j, "axis", h.axis);
-  h.minAngle = value(cx, j, "min", h.minAngle);
-  h.maxAngle = value(cx, j, "max", h.maxAngle);
-  h.spring = value(cx, j, "spring", h.spring);
-  h.stiffness = value(cx, j, "stiffness", h.stiffness);
-  return h;
+  using D = HingeDesc;
+  return readKeys(cx, j, "hinge", Key{"pivot", &D::pivot}, Key{"axis", &D::axis}, Key{"min", &D::minAngle},
+                  Key{"max", &D::maxAngle}, Key{"spring", &D::spring}, Key{"stiffness", &D::stiffness});
 }
 
 MoverDesc parseMover(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"radius", "height", "step", "slope"}, "mover");
-  MoverDesc m;
-  m.radius = value(cx, j, "radius", m.radius);
-  m.height = value(cx, j, "height", m.height);
-  m.step = value(cx, j, "step", m.step);
-  m.slope = value(cx, j, "slope", m.slope);
-  return m;
+  using D = MoverDesc;
+  return readKeys(cx, j, "mover", Key{"radius", &D::radius}, Key{"height", &D::height}, Key{"step", &D::step},
+                  Key{"slope", &D::slope});
 }
 
 CameraDesc parseCamera(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"fov", "near", "far", "main"}, "camera");
-  CameraDesc c;
-  c.fov = value(cx, j, "fov", c.fov);
-  c.nearPlane = value(cx, j, "near", c.nearPlane);
-  c.farPlane = value(cx, j, "far", c.farPlane);
-  c.main = value(cx, j, "main", c.main);
-  return c;
+  using D = CameraDesc;
+  return readKeys(cx, j, "camera", Key{"fov", &D::fov}, Key{"near", &D::nearPlane}, Key{"far", &D::farPlane},
+                  Key{"main", &D::main});
 }
 
 LightDesc parseLight(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"type", "color", "intensity", "range", "angle"}, "light");
-  LightDesc l;
+  if (!j.is_object()) cx.fail("light must be an object");
+  // The type is a word the light keeps as a flag; the rest are its own members.
+  json members = j;
+  members.erase("type");
+  using D = LightDesc;
+  LightDesc l = readKeys(cx, members, "light", Key{"color", &D::color}, Key{"intensity", &D::intensity},
+                         Key{"range", &D::range}, Key{"angle", &D::angle});
   const std::string type = value<std::string>(cx, j, "type", "point");
   if (type != "point" && type != "spot") cx.fail("light type must be point or spot");
   l.spot = type == "spot";
-  const auto c = j.find("color");
-  if (c != j.end()) l.color = vec3(cx, *c, "color");
-  l.intensity = value(cx, j, "intensity", l.intensity);
-  l.range = value(cx, j, "range", l.range);
-  l.angle = value(cx, j, "angle", l.angle);
   return l;
 }
 
 SoundDesc parseSound(const Context& cx, const json& j) {
-  checkKeys(cx, j, {"clip", "volume", "pitch", "loop", "playOnEnable", "spatial", "mute", "enabled"}, "sound");
-  SoundDesc s;
-  s.clip = value<std::string>(cx, j, "clip", "");
+  using D = SoundDesc;
+  const D s = readKeys(cx, j, "sound", Key{"clip", &D::clip}, Key{"volume", &D::volume}, Key{"pitch", &D::pitch},
+                       Key{"loop", &D::loop}, Key{"playOnEnable", &D::playOnEnable}, Key{"spatial", &D::spatial},
+                       Key{"mute", &D::mute}, Key{"enabled", &D::enabled});
   if (s.clip.empty()) cx.fail("a sound needs a clip");
-  s.volume = value(cx, j, "volume", s.volume);
-  s.pitch = value(cx, j, "pitch", s.pitch);
-  s.loop = value(cx, j, "loop", s.loop);
-  s.playOnEnable = value(cx, j, "playOnEnable", s.playOnEnable);
-  s.spatial = value(cx, j, "spatial", s.spatial);
-  s.mute = value(cx, j, "mute", s.mute);
-  s.enabled = value(cx, j, "enabled", s.enabled);
   return s;
 }
 
