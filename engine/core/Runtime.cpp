@@ -49,7 +49,7 @@ void Runtime::unload() {
 void Runtime::load() {
   unload();
   LoadedScene scene = parseScene(options_.scenePath, types_, this);
-  SceneParts parts{scene.file, {}, scene.extra};
+  SceneParts parts{scene.file, {}, std::move(scene.extra)};
   for (auto& o : scene.objects) parts.objects.push_back(o.get());
   // A subsystem's authoring error names the object and key; the file is added here.
   const auto eachSubsystem = [&](const std::function<void(Subsystem&)>& step) {

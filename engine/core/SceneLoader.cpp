@@ -1,6 +1,7 @@
 #include "engine/core/SceneLoader.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -211,7 +212,7 @@ struct Builder {
   const std::vector<const ScriptType*>& types;
   ActivationListener* listener;
   LoadedScene& out;
-  std::vector<std::pair<Object*, json>> anims;
+  std::vector<std::pair<Object*, const json*>> anims;  // read once every object exists
 
   const ScriptType* type(const Context& cx, const std::string& name) const {
     for (const ScriptType* t : types)
@@ -219,12 +220,13 @@ struct Builder {
     cx.fail("unknown script type '" + name + "'");
   }
 
-  void object(const json& j, Object* parent) {
-    Context cx{file, parent ? parent->path() + "/?" : "?"};
+  // Takes the UI keys and the script fields out of the document, which is not read again.
+  void object(json& j, Object* parent, const std::string& parentPath) {
+    Context cx{file, parent ? parentPath + "/?" : "?"};
     if (!j.is_object()) cx.fail("an object must be a JSON object");
     const auto nameIt = j.find("name");
     if (nameIt == j.end() || !nameIt->is_string()) cx.fail("an object needs a name");
-    cx.object = (parent ? parent->path() + "/" : "") + nameIt->get<std::string>();
+    cx.object = (parent ? parentPath + "/" : "") + nameIt->get<std::string>();
     static const std::initializer_list<const char*> keys = {
         "name", "tag", "active", "position", "rotation", "scale", "static", "children", "scripts", "mesh",
         "collider", "body", "hinge", "mover", "camera", "light", "sound", "animator", "canvas", "ui",
@@ -253,10 +255,10 @@ struct Builder {
     if (j.contains("camera")) o->camera = parseCamera(cx, j["camera"]);
     if (j.contains("light")) o->light = parseLight(cx, j["light"]);
     if (j.contains("sound")) o->soundDesc = parseSound(cx, j["sound"]);
-    if (j.contains("animator")) anims.emplace_back(o, j["animator"]);
+    if (const auto a = j.find("animator"); a != j.end()) anims.emplace_back(o, &*a);
     json extra = nullptr;
     for (const char* k : kUiKeys)
-      if (j.contains(k)) extra[k] = j[k];
+      if (const auto u = j.find(k); u != j.end()) extra[k] = std::move(*u);
     o->sceneIndex = static_cast<int>(out.objects.size());
     out.objects.push_back(std::move(obj));
     out.extra.push_back(std::move(extra));
@@ -264,18 +266,19 @@ struct Builder {
 
     if (const auto s = j.find("scripts"); s != j.end()) {
       if (!s->is_array()) cx.fail("'scripts' must be an array");
-      for (const json& sj : *s) {
+      for (json& sj : *s) {
         checkKeys(cx, sj, {"type", "enabled", "order", "fields"}, "a script");
         const ScriptType* t = type(cx, value<std::string>(cx, sj, "type", ""));
-        const json fields = sj.value("fields", json::object());
+        json fields = json::object();
+        if (const auto f = sj.find("fields"); f != sj.end()) fields = std::move(*f);
         if (!fields.is_object()) cx.fail("the fields of " + t->name + " must be an object");
         out.scripts.push_back({o, t, value(cx, sj, "enabled", true),
-                               static_cast<int>(value(cx, sj, "order", 0.0f)), fields});
+                               static_cast<int>(value(cx, sj, "order", 0.0f)), std::move(fields)});
       }
     }
     if (const auto c = j.find("children"); c != j.end()) {
       if (!c->is_array()) cx.fail("'children' must be an array");
-      for (const json& cj : *c) object(cj, o);
+      for (json& cj : *c) object(cj, o, cx.object);
     }
   }
 
@@ -362,11 +365,13 @@ struct Builder {
 
 LoadedScene parseScene(const std::string& path, const std::vector<const ScriptType*>& types,
                        ActivationListener* listener) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneError(path + ": cannot open the scene file");
+  // Parsed from memory: the stream adapter reads one character at a time.
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   json root;
   try {
-    root = json::parse(in);
+    root = json::parse(text);
   } catch (const json::parse_error& e) {
     throw SceneError(path + ": not valid JSON: " + e.what());
   }
@@ -375,11 +380,12 @@ LoadedScene parseScene(const std::string& path, const std::vector<const ScriptTy
   Context cx{path, "(scene)"};
   checkKeys(cx, root, {"name", "objects"}, "the scene");
   out.name = value<std::string>(cx, root, "name", "scene");
-  const json objects = root.value("objects", json::array());
+  json objects = json::array();
+  if (const auto it = root.find("objects"); it != root.end()) objects = std::move(*it);
   if (!objects.is_array()) cx.fail("'objects' must be an array");
   Builder b{path, types, listener, out, {}};
-  for (const json& j : objects) b.object(j, nullptr);
-  for (auto& [o, j] : b.anims) b.animator(o, j);
+  for (json& j : objects) b.object(j, nullptr, "");
+  for (auto& [o, j] : b.anims) b.animator(o, *j);
   return out;
 }
 
