@@ -41,21 +41,22 @@ double peakResidentMiB() {
 
 int runBenchmark(const std::vector<const ScriptType*>& types, const GameOptions& options, Clock::time_point started,
                  std::ostream& out, std::ostream& err) {
+  auto loading = loadGameRuntime(types, options);
   std::string error;
   const auto context = OffscreenContext::create(error);
   if (!context) {
     err << "dreadhouse: no offscreen OpenGL ES 3 context: " << error << '\n';
     return 1;
   }
-  auto rt = makeGameRuntime(types, options);
+  GameView view;
+  const RenderTarget target(options.size.x, options.size.y);
+  std::unique_ptr<Runtime> rt;
   try {
-    rt->load();
+    rt = loading.get();
   } catch (const SceneError& e) {
     err << "dreadhouse: " << e.what() << '\n';
     return 1;
   }
-  GameView view;
-  const RenderTarget target(options.size.x, options.size.y);
   const OutputTarget output{target.framebuffer(), options.size.x, options.size.y};
 
   // The first frame as the player gets it: the scene's own camera (the menu).

@@ -15,4 +15,13 @@ std::unique_ptr<Runtime> makeGameRuntime(const std::vector<const ScriptType*>& t
   return makeHeadlessRuntime(types, std::move(h));
 }
 
+std::future<std::unique_ptr<Runtime>> loadGameRuntime(const std::vector<const ScriptType*>& types,
+                                                      GameOptions options) {
+  return std::async(std::launch::async, [&types, options = std::move(options)] {
+    auto rt = makeGameRuntime(types, options);
+    rt->load();
+    return rt;
+  });
+}
+
 }  // namespace dh

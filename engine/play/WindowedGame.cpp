@@ -23,6 +23,7 @@ extern "C" void onInterrupt(int) { interrupted = 1; }
 }  // namespace
 
 int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions& options, std::ostream& err) {
+  auto loading = loadGameRuntime(types, options);
   InputQueue input;
   std::string error;
   const auto window = Window::open({options.size.x, options.size.y, options.fullscreen, "Dreadhouse"}, input, error);
@@ -30,10 +31,15 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     err << "dreadhouse: no window: " << error << " (try --screenshot FILE to render with no display)\n";
     return 1;
   }
-  auto rt = makeGameRuntime(types, options);
+  std::unique_ptr<Runtime> rt;
   try {
-    rt->setScreenSize(Vec2(window->framebufferSize()));
-    rt->load();
+    rt = loading.get();
+    // The scene was loaded for the asked size; a window that came out another size (full screen, a
+    // tiling window manager) gets it loaded again for its own, as scripts read the screen as they start.
+    if (const Vec2 size(window->framebufferSize()); size != Vec2(options.size)) {
+      rt->setScreenSize(size);
+      rt->load();
+    }
   } catch (const SceneError& e) {
     err << "dreadhouse: " << e.what() << '\n';
     return 1;
