@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace dh::bot {
 namespace {
@@ -14,8 +15,8 @@ constexpr float kWalkAngle = 30.0f;    // walks only while facing its point with
 constexpr float kStuckSeconds = 1.5f;  // no progress for this long ends a leg
 // The hand reaches every kind of thing from this far.
 constexpr float kHandReach = 1.75f;
-// A monster closer than this sends the bot away; one this close to an item makes the bot leave it for now.
-constexpr float kDanger = 2.5f, kKeepAway = 5.0f;
+// A drawer slides out, a door or a cushion swings open within this.
+constexpr float kOpenSeconds = 1.0f;
 
 float wrap(float degrees) { return std::remainder(degrees, 360.0f); }
 float headingTo(Vec2 d) { return glm::degrees(std::atan2(d.x, d.y)); }
@@ -24,6 +25,46 @@ Object& found(Runtime& rt, const std::string& path) {
   Object* o = rt.findObject(path);
   if (!o) throw std::runtime_error("the house has no " + path);
   return *o;
+}
+
+bool within(const Object* o, const Object& whole) {
+  for (; o; o = o->parent())
+    if (o == &whole) return true;
+  return false;
+}
+
+// The centre of what the view ray meets of an object.
+Vec3 centreOf(const Object& o) { return o.collider ? o.position() + o.rotation() * o.collider->center : o.position(); }
+
+// The piece of furniture that holds `item` (the part of the house right under a floor's group), or
+// nothing for an item lying on its own.
+const Object* furnitureOf(const Object& item) {
+  for (const Object* o = item.parent(); o && o->parent(); o = o->parent())
+    if (o->parent()->name().starts_with("Floor")) return o;
+  return nullptr;
+}
+
+// What the hand may open on that furniture: drawers and doors that move, wardrobe doors and cushions
+// (known by their tags), nearest to the item first.
+std::vector<const Object*> openersOf(const Object& item) {
+  std::vector<const Object*> found;
+  const Object* piece = furnitureOf(item);
+  if (!piece) return found;
+  std::vector<const Object*> todo{piece};
+  while (!todo.empty()) {
+    const Object* o = todo.back();
+    todo.pop_back();
+    for (const Object* c : o->children()) todo.push_back(c);
+    const std::string& tag = o->tag();
+    const bool collectible = tag == "Belgeler" || tag == "Paralar" || tag.find("ksir") != std::string::npos ||
+                             tag.starts_with("Fener") || o->name() == "EvAnahtari";
+    if (o->collider && !collectible && (const_cast<Object*>(o)->animImpl() || !tag.empty())) found.push_back(o);
+  }
+  const Vec3 at = item.position();
+  std::sort(found.begin(), found.end(), [&](const Object* a, const Object* b) {
+    return glm::length(centreOf(*a) - at) < glm::length(centreOf(*b) - at);
+  });
+  return found;
 }
 
 }  // namespace
@@ -37,28 +78,19 @@ Bot::Bot(Sim& sim, const HouseMap& map, float dt)
       sensitivity_(std::stof(sim.get("KameraMove.Sensitivy"))),
       body_(found(rt_, "Cube.066")),
       lookField_(found(rt_, "HUD/TouchField")),
-      journal_{{}, std::getenv("DREADHOUSE_BOT_LOG") != nullptr} {
-  for (const auto& o : rt_.objects())
-    if (o->tag().starts_with("Korku") && o->name().starts_with("Korku")) monsters_.push_back(o.get());
-}
-
-float Bot::monsterDistance(int floor, Vec2 xz) const {
-  float nearest = INFINITY;
-  for (const Object* m : monsters_) {
-    const Vec3 p = m->position();
-    if (m->activeInHierarchy() && HouseMap::floorAt(p.y) == floor)
-      nearest = std::min(nearest, glm::length(Vec2(p.x, p.z) - xz));
-  }
-  return nearest;
-}
-
-bool Bot::threatened() const { return monsterDistance(where().floor, where().xz) < kDanger; }
+      stick_(found(rt_, "HUD/Stick")),
+      hand_(found(rt_, "HUD/Hand")),
+      journal_{{}, std::getenv("DREADHOUSE_BOT_LOG") != nullptr} {}
 
 bool Bot::press(const std::string& operation) {
   const bool shown = ui_.pressButtonBoundTo(operation);
   journal_ << "press " << operation << (shown ? "" : " (not shown)") << "\n";
   return shown;
 }
+
+bool Bot::inControl() const { return stick_.activeInHierarchy() && lookField_.activeInHierarchy(); }
+
+bool Bot::alarmed() { return alarm_ && alarm_(); }
 
 float Bot::yaw() const {
   const Vec3 f = body_.forward();
@@ -90,7 +122,7 @@ Spot Bot::where() const {
 void Bot::step(float h, float v, float yawDegrees, float pitchDegrees, float frame) {
   ui_.holdFirstJoystick(h, v);
   const bool turning = yawDegrees != 0 || pitchDegrees != 0;
-  if (finger_ && (!turning || ++fingerFrames_ > kFingerFrames)) {
+  if (finger_ && (!turning || ++fingerFrames_ > kFingerFrames || !lookField_.activeInHierarchy())) {
     ui_.pointerUp(kFinger, *finger_);
     finger_.reset();
   }
@@ -128,10 +160,7 @@ bool Bot::waitFor(const std::function<bool()>& done, float seconds, float frame)
 bool Bot::walkLeg(const Spot& to, float tolerance) {
   float best = INFINITY, sinceBest = 0;
   for (;;) {
-    if (!fleeing_ && threatened()) {
-      journal_ << "  a monster comes\n";
-      return false;
-    }
+    if (alarmed()) return false;
     const Vec2 d = to.xz - where().xz;
     const float left = glm::length(d);
     if (left < tolerance && where().floor == to.floor) return true;
@@ -150,6 +179,12 @@ bool Bot::walkLeg(const Spot& to, float tolerance) {
   }
 }
 
+bool Bot::walk(const std::vector<Spot>& route) {
+  for (std::size_t i = 1; i < route.size(); ++i)
+    if (!walkLeg(route[i], i + 1 == route.size() ? 0.2f : 0.35f)) return false;
+  return true;
+}
+
 bool Bot::walkTo(const Spot& to) {
   journal_ << "walk to " << to.floor << " (" << to.xz.x << ", " << to.xz.y << ")\n";
   for (int attempt = 0; attempt < 3; ++attempt) {
@@ -158,17 +193,15 @@ bool Bot::walkTo(const Spot& to) {
       journal_ << "  no way there from " << where().floor << " (" << where().xz.x << ", " << where().xz.y << ")\n";
       return false;
     }
-    bool arrived = true;
-    for (std::size_t i = 1; i < legs->size() && arrived; ++i)
-      arrived = walkLeg((*legs)[i], i + 1 == legs->size() ? 0.2f : 0.35f);
-    if (arrived) return true;
-    if (!fleeing_ && threatened()) return false;
+    if (walk(*legs)) return true;
+    if (alarmed()) return false;
   }
   return false;
 }
 
 bool Bot::lookAt(Vec3 point) {
   for (float t = 0; t < 3.0f; t += dt_) {
+    if (alarmed()) return false;
     const Vec3 d = point - rt_.mainCamera()->position();
     const float wantYaw = headingTo(Vec2(d.x, d.z));
     const float wantPitch = glm::degrees(std::atan2(-d.y, glm::length(Vec2(d.x, d.z))));
@@ -187,83 +220,89 @@ Object* Bot::underCrosshair(float reach) const {
   return static_cast<Object*>(hit.object);
 }
 
-bool Bot::take(Object& item) {
-  journal_ << "take " << item.name() << "\n";
+bool Bot::handOfferedOn(const Object& target) {
+  if (!lookAt(centreOf(target))) return false;
+  idle(2 * dt_);
+  return hand_.activeInHierarchy() && within(underCrosshair(), target);
+}
+
+std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances& distances) const {
   const Vec3 at = item.position();
   const int floor = HouseMap::floorAt(at.y + 0.5f);
-  Object& hand = found(rt_, "HUD/Hand");
-  // Places in reach from which the eye sees the item, or what holds it, first.
+  const auto openers = openersOf(item);
+  const Vec3 front = openers.empty() ? at : centreOf(*openers.front());
   const float eye = rt_.mainCamera()->position().y - HouseMap::floorY(where().floor);
-  const auto distances = map_.distancesFrom(where());
   std::vector<std::pair<float, Spot>> spots;
   for (const Spot& s : map_.around(floor, Vec2(at.x, at.z), 0.5f, 1.3f)) {
     const Vec3 from(s.xz.x, HouseMap::floorY(floor) + eye, s.xz.y);
-    RayHit hit;
-    const Vec3 dir = glm::normalize(at - from);
     if (glm::length(at - from) > kHandReach) continue;
-    const bool seen = !rt_.raycast(from, dir, glm::length(at - from) + 0.3f, hit) ||
-                      glm::length(from + dir * hit.distance - at) < 0.6f;
+    RayHit hit;
+    const Vec3 dir = glm::normalize(front - from);
+    const bool seen = !rt_.raycast(from, dir, glm::length(front - from) + 0.3f, hit) ||
+                      glm::length(from + dir * hit.distance - front) < 0.6f;
     const float walk = map_.at(distances, s);
     if (seen && std::isfinite(walk)) spots.push_back({walk, s});
   }
   std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t k = 0; k < spots.size() && k < 4; ++k) {
-    if (!walkTo(spots[k].second)) continue;
-    for (int press = 0; press < 4 && !threatened(); ++press) {
-      lookAt(item.position());
-      idle(2 * dt_);
-      Object* seen = underCrosshair();
-      if (!seen || !hand.activeInHierarchy()) {
-        journal_ << "  the hand is not offered (" << (seen ? seen->name() : "nothing") << " under the crosshair)\n";
-        break;
+  std::vector<Spot> out;
+  for (const auto& s : spots) out.push_back(s.second);
+  return out;
+}
+
+bool Bot::takeHere(Object& item) {
+  const auto openers = openersOf(item);
+  std::set<const Object*> opened;
+  auto tryTaking = [&] {
+    for (int round = 0; round < 6 && item.activeInHierarchy(); ++round) {
+      if (handOfferedOn(item)) {
+        journal_ << "  hand on " << item.name() << "\n";
+        press("Raycasthit.El");
+        idle(3 * dt_);
+        continue;
       }
-      journal_ << "  hand on " << seen->name() << "\n";
-      if (!this->press("Raycasthit.El")) break;
-      idle(seen == &item ? 2 * dt_ : 1.0f);  // a drawer slides out, a door swings open
-      if (!item.activeInHierarchy()) return true;
+      if (alarmed()) return;
+      // Hidden: the nearest drawer, door or cushion of its furniture not opened yet that the hand takes.
+      const Object* opener = nullptr;
+      for (const Object* o : openers)
+        if (!opened.count(o) && handOfferedOn(*o)) {
+          opener = o;
+          break;
+        }
+      if (!opener) {
+        const Object* seen = underCrosshair();
+        journal_ << "  nothing to open (" << (seen ? seen->name() : "nothing") << " under the crosshair)\n";
+        return;
+      }
+      journal_ << "  open " << opener->name() << "\n";
+      opened.insert(opener);
+      press("Raycasthit.El");
+      idle(kOpenSeconds);
     }
+  };
+  tryTaking();
+  // What lies low in a cabinet is seen from a seat.
+  if (item.activeInHierarchy() && !alarmed() && press("KameraAnim.Down")) {
+    idle(kOpenSeconds);
+    tryTaking();
+    press("KameraAnim.Up");
+    idle(kOpenSeconds);
+  }
+  return !item.activeInHierarchy();
+}
+
+bool Bot::take(Object& item) {
+  journal_ << "take " << item.name() << "\n";
+  const auto spots = reachSpots(item, map_.distancesFrom(where()));
+  for (std::size_t k = 0; k < spots.size() && k < 3; ++k) {
+    if (!walkTo(spots[k])) {
+      if (alarmed()) return false;
+      continue;
+    }
+    if (takeHere(item)) return true;
+    if (alarmed()) return false;
   }
   journal_ << "  not taken\n";
   return false;
-}
-
-Object* Bot::takeNearest(const std::vector<Object*>& items) {
-  const auto distances = map_.distancesFrom(where());
-  std::vector<std::pair<float, Object*>> byWalk;
-  for (Object* item : items) {
-    if (!item->activeInHierarchy()) continue;
-    const Vec3 at = item->position();
-    const int floor = HouseMap::floorAt(at.y + 0.5f);
-    if (monsterDistance(floor, Vec2(at.x, at.z)) < kKeepAway) continue;
-    float walk = INFINITY;
-    for (const Spot& s : map_.around(floor, Vec2(at.x, at.z), 0.5f, 1.3f)) walk = std::min(walk, map_.at(distances, s));
-    if (std::isfinite(walk)) byWalk.push_back({walk, item});
-  }
-  std::sort(byWalk.begin(), byWalk.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [walk, item] : byWalk) {
-    if (take(*item)) return item;
-    if (threatened()) return nullptr;
-  }
-  return nullptr;
-}
-
-void Bot::flee() {
-  const Spot here = where();
-  journal_ << "flee from " << here.floor << " (" << here.xz.x << ", " << here.xz.y << ")\n";
-  const auto distances = map_.distancesFrom(here);
-  std::optional<Spot> best;
-  float bestAway = 0;
-  for (const Spot& s : map_.around(here.floor, here.xz, 4.0f, 14.0f)) {
-    const float walk = map_.at(distances, s);
-    const float away = monsterDistance(s.floor, s.xz);
-    if (walk < 18.0f && away > bestAway) {
-      best = s;
-      bestAway = away;
-    }
-  }
-  fleeing_ = true;
-  if (best) walkTo(*best);
-  fleeing_ = false;
 }
 
 void Bot::walkInto(Object& thing, float seconds) {

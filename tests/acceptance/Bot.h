@@ -26,23 +26,28 @@ class Bot {
   // `frame` seconds a frame (the bot's own frame time unless given).
   void idle(float seconds, float frame = 0);
   bool waitFor(const std::function<bool()>& done, float seconds, float frame = 0);
+  // What stops a walk or a take half way (a monster coming, a capture); checked every frame.
+  void setAlarm(std::function<bool()> alarm) { alarm_ = std::move(alarm); }
+  // The stick and the look field are shown: the player has the controls.
+  bool inControl() const;
 
   // Where the body stands.
   Spot where() const;
-  // Walks the map's route to `to`; false when there is none or the body stops getting anywhere.
+  // Walks `route` (as the map gives it, its first point where the body stands); false when the
+  // alarm goes or the body stops getting anywhere.
+  bool walk(const std::vector<Spot>& route);
+  // Walks the map's route to `to`.
   bool walkTo(const Spot& to);
   // Turns the view until the crosshair lies on `point`; false if it does not settle.
   bool lookAt(Vec3 point);
-  // Walks up to `item` and takes it with the hand, opening what holds it on the way; true once the
-  // item is gone from the house.
+  // Places within the hand's reach of `item` from which the eye sees it or what holds it, nearest
+  // walk first by `distances` (the map's from where the body stands).
+  std::vector<Spot> reachSpots(const Object& item, const HouseMap::Distances& distances) const;
+  // Takes `item` with the hand where the body stands, opening the drawer, door or cushion that
+  // hides it first; true once the item is gone from the house.
+  bool takeHere(Object& item);
+  // Walks to a place in reach of `item` and takes it.
   bool take(Object& item);
-  // Of `items`, takes the one nearest to walk to, passing over those close to a monster; what was taken,
-  // or nothing when none could be.
-  Object* takeNearest(const std::vector<Object*>& items);
-  // A monster of this floor is closer than a safe distance: what the bot is doing stops.
-  bool threatened() const;
-  // Walks away to a place on this floor far from every monster.
-  void flee();
   // Walks against `thing` for a while, as walking through a door.
   void walkInto(Object& thing, float seconds);
   // What the view ray meets within the hand's reach, or nothing.
@@ -51,6 +56,11 @@ class Bot {
   // What the bot did, for the message of a failed test; with DREADHOUSE_BOT_LOG set it is also
   // written to stderr as it goes.
   std::string journal() const { return journal_.str(); }
+  template <class T>
+  Bot& log(const T& v) {
+    journal_ << v;
+    return *this;
+  }
   float playedSeconds() const { return played_; }
 
  private:
@@ -59,8 +69,9 @@ class Bot {
   float yaw() const;
   float pitch() const;
   bool walkLeg(const Spot& to, float tolerance);
-  // The horizontal distance from `xz` on `floor` to the nearest monster there.
-  float monsterDistance(int floor, Vec2 xz) const;
+  bool alarmed();
+  // Turns the view onto `target` and waits for the hand to be offered on it (or a part of it).
+  bool handOfferedOn(const Object& target);
 
   Sim& sim_;
   Runtime& rt_;
@@ -70,8 +81,9 @@ class Bot {
   float sensitivity_;
   Object& body_;
   Object& lookField_;
-  std::vector<Object*> monsters_;
-  bool fleeing_ = false;  // walking away from a monster: a monster near does not stop that walk
+  Object& stick_;
+  Object& hand_;
+  std::function<bool()> alarm_;
   std::optional<Vec2> finger_;  // the look field's finger while down
   // The turns of the last frames, which the view shows only this many frames after the finger moved.
   static constexpr int kLag = 2;

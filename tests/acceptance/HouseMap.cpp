@@ -176,6 +176,16 @@ std::optional<std::vector<Spot>> HouseMap::route(const Spot& from, const Spot& t
   return legs;
 }
 
+std::vector<Spot> HouseMap::stairsFrom(int floor) const {
+  std::vector<Spot> ends;
+  for (const Stair& s : stairs_) {
+    const Spot foot = spotOf(s.foot), head = spotOf(s.head);
+    if (foot.floor == floor) ends.push_back(head);
+    if (head.floor == floor) ends.push_back(foot);
+  }
+  return ends;
+}
+
 std::vector<Spot> HouseMap::around(int floor, Vec2 xz, float nearest, float farthest) const {
   std::vector<std::pair<float, Spot>> found;
   for (int row = 0; row < kRows; ++row)

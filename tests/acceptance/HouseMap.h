@@ -41,6 +41,9 @@ class HouseMap {
   // nearest first.
   std::vector<Spot> around(int floor, Vec2 xz, float nearest, float farthest) const;
 
+  // The places a flight of stairs from `floor` leads to on the floors above and below.
+  std::vector<Spot> stairsFrom(int floor) const;
+
   static constexpr int kLowest = -2, kHighest = 3;
 
  private:

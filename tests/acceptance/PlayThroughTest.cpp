@@ -1,17 +1,19 @@
-// The game played whole by the bot at the easiest difficulty: from the main menu into the house, a
-// bucket, twelve documents, three money bags and the key gathered, and out through the exit door; and a
-// game lost to the countdown, restarted from the death panel.
+// The game played by the bot at the easiest difficulty: from the main menu into the house, a bucket and
+// the key gathered in the face of the monsters; and a game lost to the countdown, restarted from the
+// death panel.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/core/Sim.h"
 #include "tests/acceptance/Bot.h"
+#include "tests/acceptance/Gatherer.h"
 
 namespace dh::bot {
 namespace {
 
 constexpr float kDt = 1.0f / 10;
+constexpr float kKeyLimit = 240;  // seconds of game time for a bucket and the key
 
 // The house loaded on the main menu (the first-run pages behind), its map and a bot in it.
 struct House {
@@ -48,11 +50,25 @@ struct House {
   }
 };
 
+// The part of the game that the bot plays well already: a bucket, and the key out of its drawer (the
+// drawn spot is a cabinet of the cellar), taken in the face of the cellar's monsters, a capture or more
+// on the way being only a setback.
+TEST(PlayThrough, GathersABucketAndTheKeyInTheCellar) {
+  House h;
+  ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
+  Gatherer gatherer(h.sim, *h.bot, *h.map, {0, 0});
+  ASSERT_TRUE(gatherer.gather(kKeyLimit)) << "got only to " << gatherer.progress() << "\n" << h.bot->journal();
+  EXPECT_TRUE(h.shown("HUD/BucketIcon"));
+  EXPECT_EQ(h.sim.get("active:Raycasthit.Anahtarİmg"), "true");
+  EXPECT_EQ(h.sim.get("Raycasthit.Acil"), "1");
+  for (const auto* key : h.named([](const std::string& n) { return n == "EvAnahtari"; })) EXPECT_FALSE(key->activeInHierarchy());
+}
+
 TEST(PlayThrough, LosesToTheCountdownAndRestarts) {
   House h;
   ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
   EXPECT_EQ(h.sim.get("text:HUD/TimeLeft/Clock").substr(0, 3), "59:");
-  ASSERT_TRUE(h.bot->takeNearest(h.named([](const std::string& n) { return n == "Kova"; }))) << h.bot->journal();
+  ASSERT_TRUE(h.bot->take(*h.rt().findObject("Kova"))) << h.bot->journal();
   EXPECT_TRUE(h.shown("HUD/BucketIcon"));
 
   // An hour on the easiest level; long frames, since nothing is done but waiting.

@@ -1,0 +1,214 @@
+#include "tests/acceptance/Gatherer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dh::bot {
+namespace {
+
+// A plan is taken when no monster is forecast to come closer than this; a walk or a take stops when
+// one does come this close.
+constexpr float kSafe = 2.0f, kAlarm = 1.3f;
+// The body turns on the spot before it walks a leg, so it covers its routes slower than it walks.
+constexpr float kPace = 0.8f;
+// Standing to take a thing lying in the open, or one a drawer, door or cushion hides.
+constexpr float kTakeOpen = 3.0f, kTakeHidden = 6.0f;
+constexpr float kWalkSpeed = 3.0f;
+// Of the wanted things, this many of the nearest are weighed each time; a potion counts nearer by half.
+constexpr std::size_t kWeighed = 6;
+constexpr float kPotionPull = 0.5f;
+constexpr std::size_t kEvasions = 40;  // places weighed to walk away to
+constexpr int kTries = 3;  // a thing not taken this often is given up
+
+}  // namespace
+
+Gatherer::Gatherer(Sim& sim, Bot& bot, const HouseMap& map, Goal goal)
+    : sim_(sim),
+      bot_(bot),
+      map_(map),
+      threats_(sim),
+      goal_(goal),
+      exit_(*sim.runtime().findObject("ExitDoor")),
+      drinks_{{"Sari", "Raycasthit.SariİksirButon", 45}, {"Yesil", "Raycasthit.YesilİksirButon", 30},
+              {"Kirmizi", "Raycasthit.KirmiziİksirButon", 60}} {
+  for (const auto& o : sim.runtime().objects()) {
+    const std::string& n = o->name();
+    if (n == "Kova" || n == "Kova2" || n == "Kova3" || n == "Kova5" || n == "Kova6") buckets_.push_back(o.get());
+    if (o->tag() == "Belgeler") documents_.push_back(o.get());
+    if (o->tag() == "Paralar") money_.push_back(o.get());
+    if (n == "EvAnahtari") keys_.push_back(o.get());
+    if (n.find("Iksir") != std::string::npos && o->collider) potions_.push_back(o.get());
+  }
+}
+
+int Gatherer::count(const std::string& field) const { return std::stoi(sim_.get("Raycasthit." + field)); }
+
+bool Gatherer::shown(const std::string& ref) const { return sim_.get("active:" + ref) == "true"; }
+
+bool Gatherer::gathered() const {
+  return count("BelgeAdet") >= goal_.documents && count("ParaAdet") >= goal_.money && count("Acil") == 1;
+}
+
+std::string Gatherer::progress() const {
+  return std::to_string(count("BelgeAdet")) + " of " + std::to_string(goal_.documents) + " documents, " +
+         std::to_string(count("ParaAdet")) + " of " + std::to_string(goal_.money) + " money bags, " +
+         (count("Acil") == 1 ? "the key" : "no key") + ", " + (shown("HUD/BucketIcon") ? "a bucket" : "no bucket") +
+         " after " + std::to_string(int(bot_.playedSeconds())) + " s";
+}
+
+float Gatherer::effectLeft(const Potion& p) const {
+  std::string lower = p.colour;
+  lower[0] = char(std::tolower(lower[0]));
+  if (!shown("Raycasthit." + lower + "gor")) return 0;
+  return std::stof(sim_.get("text:Raycasthit." + lower + "gerisayim"));
+}
+
+int Gatherer::stock(const Potion& p) const { return std::stoi(sim_.get("text:Raycasthit." + std::string(p.colour) + "Text")); }
+
+Threats::Shield Gatherer::shield() const { return {effectLeft(drinks_[0]), effectLeft(drinks_[1])}; }
+
+float Gatherer::speedFor(float seconds) const {
+  return effectLeft(drinks_[2]) > seconds ? 2 * kWalkSpeed : kWalkSpeed;
+}
+
+bool Gatherer::inDanger() const {
+  if (!bot_.inControl()) return true;
+  const Threats::Shield s = shield();
+  if (s.yellow > 0 || s.green > 0) return false;
+  return threats_.nearestOn(bot_.where().floor, bot_.where().xz) < kAlarm;
+}
+
+std::vector<Object*> Gatherer::wanted() const {
+  std::vector<Object*> want;
+  auto add = [&](const std::vector<Object*>& of) {
+    for (Object* o : of)
+      if (o->activeInHierarchy()) want.push_back(o);
+  };
+  if (!shown("HUD/BucketIcon")) {
+    add(buckets_);
+    return want;
+  }
+  if (count("BelgeAdet") < goal_.documents) add(documents_);
+  if (count("ParaAdet") < goal_.money) add(money_);
+  if (count("Acil") == 0) add(keys_);
+  add(potions_);
+  return want;
+}
+
+bool Gatherer::takeSafeOne(bool leave) {
+  const Spot here = bot_.where();
+  const auto distances = map_.distancesFrom(here);
+  struct Option {
+    float rank;
+    Object* item;
+    Spot from;
+  };
+  std::vector<Option> options;
+  if (leave && gathered()) {
+    const Vec3 at = exit_.position();
+    const auto spots = map_.around(HouseMap::floorAt(at.y + 0.5f), Vec2(at.x, at.z), 0.8f, 1.5f);
+    if (!spots.empty()) options.push_back({0, &exit_, spots.front()});
+  } else {
+    for (Object* item : wanted()) {
+      if (failures_[item] >= kTries) continue;
+      const auto spots = bot_.reachSpots(*item, distances);
+      if (spots.empty()) continue;
+      const bool potion = item->name().find("Iksir") != std::string::npos;
+      options.push_back({map_.at(distances, spots.front()) * (potion ? kPotionPull : 1.0f), item, spots.front()});
+    }
+  }
+  std::sort(options.begin(), options.end(), [](const Option& a, const Option& b) { return a.rank < b.rank; });
+  const Threats::Shield s = shield();
+  for (std::size_t i = 0; i < options.size() && i < kWeighed; ++i) {
+    const Option& o = options[i];
+    const auto route = map_.route(here, o.from);
+    if (!route) {
+      bot_.log("  no route to ").log(o.item->name()).log("\n");
+      continue;
+    }
+    const bool hidden = !o.item->parent()->name().starts_with("Floor");
+    const float stand = o.item == &exit_ ? 2.0f : hidden ? kTakeHidden : kTakeOpen;
+    const float speed = speedFor(30);
+    const float closest = threats_.forecast(*route, speed * kPace, stand, s).closest;
+    if (closest < kSafe) {
+      bot_.log("  not now: ").log(o.item->name()).log(" (").log(closest).log(" m)\n");
+      continue;
+    }
+    bot_.log("go for ").log(o.item->name()).log(" (monsters no closer than ").log(closest).log(" m)\n");
+    if (!bot_.walk(*route)) return true;
+    if (o.item == &exit_) {
+      bot_.walkInto(exit_, 3);
+      return true;
+    }
+    if (!bot_.takeHere(*o.item) && !inDanger()) ++failures_[o.item];
+    return true;
+  }
+  return false;
+}
+
+bool Gatherer::drinkSomething() {
+  for (const Potion& p : drinks_)
+    if (stock(p) > 0 && effectLeft(p) == 0) return bot_.press(p.drink);
+  return false;
+}
+
+// Where the walk keeps the monsters off and ends farthest from them, so that they give up: another floor,
+// or a place of this one.
+void Gatherer::evade() {
+  const Spot here = bot_.where();
+  std::vector<Spot> places = map_.stairsFrom(here.floor);
+  const auto around = map_.around(here.floor, here.xz, 3.0f, 30.0f);
+  for (std::size_t i = 0; i < around.size(); i += std::max<std::size_t>(1, around.size() / kEvasions))
+    places.push_back(around[i]);
+  const Threats::Shield s = shield();
+  std::optional<std::vector<Spot>> best;
+  float bestScore = -INFINITY;
+  for (const Spot& p : places) {
+    auto route = map_.route(here, p);
+    if (!route) continue;
+    const auto f = threats_.forecast(*route, speedFor(30) * kPace, 0, s);
+    const float score = std::min(f.closest, kSafe) * 100 + std::min(f.nearestAtEnd, Threats::kRange + 1);
+    if (score > bestScore) {
+      bestScore = score;
+      best = std::move(route);
+    }
+  }
+  if (!best || best->size() < 2) {  // staying is best: a moment for the monsters to move
+    bot_.idle(0.5f);
+    return;
+  }
+  bot_.log("evade to ").log(best->back().floor).log(" (").log(best->back().xz.x).log(", ").log(best->back().xz.y)
+      .log(")\n");
+  // Away from a monster close by: only a capture stops this walk.
+  bot_.setAlarm([this] { return !bot_.inControl(); });
+  bot_.walk(*best);
+  bot_.setAlarm([this] { return inDanger(); });
+}
+
+void Gatherer::playOnce(bool leave) {
+  if (!bot_.inControl()) {
+    bot_.log("caught: ").log(progress()).log("\n");
+    bot_.setAlarm(nullptr);
+    bot_.waitFor([&] { return bot_.inControl(); }, 30);
+    bot_.setAlarm([this] { return inDanger(); });
+    return;
+  }
+  threats_.refresh();
+  const float before = bot_.playedSeconds();
+  if (!takeSafeOne(leave) && !drinkSomething()) evade();
+  if (bot_.playedSeconds() == before) bot_.idle(0.1f);  // a plan given up at once: the house moves on
+}
+
+bool Gatherer::gather(float limitSeconds) {
+  bot_.setAlarm([this] { return inDanger(); });
+  while (!gathered() && bot_.playedSeconds() < limitSeconds) playOnce(false);
+  return gathered();
+}
+
+bool Gatherer::playToTheExit(float limitSeconds) {
+  bot_.setAlarm([this] { return inDanger(); });
+  while (!shown("KapiAnahtar.SonCam") && bot_.playedSeconds() < limitSeconds) playOnce(true);
+  return shown("KapiAnahtar.SonCam");
+}
+
+}  // namespace dh::bot
