@@ -1,5 +1,5 @@
 // dreadhouse: the game. Plays in a window, or with no display renders a screenshot or the benchmark.
-//   dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH]
+//   dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH] [--timings]
 //              [--screenshot FILE [--frames N] [--script SCENARIO]] [--benchmark]
 #include <chrono>
 #include <iostream>
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   const auto options = dh::parseGameOptions({argv + 1, argv + argc}, DREADHOUSE_DATA_DIR, error);
   if (!options) {
     std::cerr << "dreadhouse: " << error << "\n"
-              << "usage: dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH]\n"
+              << "usage: dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH] [--timings]\n"
                  "                  [--screenshot FILE [--frames N] [--script SCENARIO]] [--benchmark]\n";
     return 2;
   }
@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     case dh::GameMode::Benchmark: return dh::runBenchmark(types, *options, started, std::cout, std::cerr);
     case dh::GameMode::Play: break;
   }
-  return dh::playInWindow(types, *options, std::cerr);
+  return dh::playInWindow(types, *options, started, std::cerr);
 }

@@ -41,15 +41,18 @@ double peakResidentMiB() {
 
 int runBenchmark(const std::vector<const ScriptType*>& types, const GameOptions& options, Clock::time_point started,
                  std::ostream& out, std::ostream& err) {
-  auto loading = loadGameRuntime(types, options);
+  StartupTimes startup(started, options.timings);
+  auto loading = loadGameRuntime(types, options, startup);
   std::string error;
   const auto context = OffscreenContext::create(error);
   if (!context) {
     err << "dreadhouse: no offscreen OpenGL ES 3 context: " << error << '\n';
     return 1;
   }
+  startup.mark("context");
   GameView view;
   const RenderTarget target(options.size.x, options.size.y);
+  startup.mark("renderer");
   std::unique_ptr<Runtime> rt;
   try {
     rt = loading.get();
@@ -64,6 +67,8 @@ int runBenchmark(const std::vector<const ScriptType*>& types, const GameOptions&
   view.draw(*rt, output, rt->gameTime());
   glFinish();
   const double startMs = secondsSince(started) * 1000.0;
+  startup.mark("first frame");
+  startup.report(err);
 
   const std::vector<CameraView> path = benchmarkPath(view.lastFrame().meshes, kPathFrames);
   std::vector<double> times;

@@ -49,6 +49,7 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
     else if (a == "--prefs") o.prefsPath = value;
     else if (a == "--script") o.scriptPath = value;
     else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--timings") o.timings = true;
     else if (a == "--benchmark") o.mode = GameMode::Benchmark;
     else if (a == "--screenshot") {
       o.mode = GameMode::Screenshot;

@@ -1,6 +1,6 @@
 #pragma once
 // The game binary's command line:
-//   dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH]
+//   dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH] [--timings]
 //              [--screenshot FILE [--frames N] [--script SCENARIO]] [--benchmark]
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,7 @@ struct GameOptions {
   std::string screenshotPath;
   int frames = 1;          // screenshot: frames run before the picture (after the script)
   std::string scriptPath;  // screenshot: a scenario run first
+  bool timings = false;    // play and benchmark: the start-up's steps on stderr at the first frame
 };
 
 // The options, or nothing with the reason in `error`. `dataDir` is where relative scene paths are

@@ -16,10 +16,11 @@ std::unique_ptr<Runtime> makeGameRuntime(const std::vector<const ScriptType*>& t
 }
 
 std::future<std::unique_ptr<Runtime>> loadGameRuntime(const std::vector<const ScriptType*>& types,
-                                                      GameOptions options) {
-  return std::async(std::launch::async, [&types, options = std::move(options)] {
+                                                      GameOptions options, StartupTimes& times) {
+  return std::async(std::launch::async, [&types, &times, options = std::move(options)] {
     auto rt = makeGameRuntime(types, options);
     rt->load();
+    times.mark("scene");
     return rt;
   });
 }

@@ -22,8 +22,10 @@ volatile std::sig_atomic_t interrupted = 0;
 extern "C" void onInterrupt(int) { interrupted = 1; }
 }  // namespace
 
-int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions& options, std::ostream& err) {
-  auto loading = loadGameRuntime(types, options);
+int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions& options,
+                 std::chrono::steady_clock::time_point started, std::ostream& err) {
+  StartupTimes times(started, options.timings);
+  auto loading = loadGameRuntime(types, options, times);
   InputQueue input;
   std::string error;
   const auto window = Window::open({options.size.x, options.size.y, options.fullscreen, "Dreadhouse"}, input, error);
@@ -31,6 +33,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     err << "dreadhouse: no window: " << error << " (try --screenshot FILE to render with no display)\n";
     return 1;
   }
+  times.mark("window");
   std::unique_ptr<Runtime> rt;
   try {
     rt = loading.get();
@@ -45,9 +48,11 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     return 1;
   }
   GameView view;
+  times.mark("renderer");
   InputRouter router(*rt->subsystem<UiScene>());
   auto last = std::chrono::steady_clock::now();
   float clock = 0;
+  long frames = 0;
   std::signal(SIGINT, onInterrupt);
   std::signal(SIGTERM, onInterrupt);
   while (!window->shouldClose() && !rt->quitRequested() && !interrupted) {
@@ -63,6 +68,10 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     rt->frame(dt);
     view.draw(*rt, {0, size.x, size.y}, clock);
     window->swapBuffers();
+    if (frames++ == 0) {
+      times.mark("first frame");
+      times.report(err);
+    }
   }
   return 0;
 }

@@ -36,7 +36,7 @@ using GameOptionsElsewhere = ElsewhereTest;
 TEST_F(GameOptionsElsewhere, ReadsEveryFlag) {
   const auto o = parse({"--scene", "tests/scenes/play-room.json", "--prefs", "/tmp/p.txt", "--seed", "7",
                         "--size", "640x360", "--screenshot", "/tmp/s.png", "--frames", "30", "--script",
-                        DH_SOURCE_DIR "/tests/scenarios/testbed-loads.txt", "--fullscreen"});
+                        DH_SOURCE_DIR "/tests/scenarios/testbed-loads.txt", "--fullscreen", "--timings"});
   ASSERT_TRUE(o);
   EXPECT_EQ(o->mode, GameMode::Screenshot);
   EXPECT_EQ(o->scenePath, DH_SOURCE_DIR "/tests/scenes/play-room.json") << "found in the data folder";
@@ -46,6 +46,7 @@ TEST_F(GameOptionsElsewhere, ReadsEveryFlag) {
   EXPECT_EQ(o->screenshotPath, "/tmp/s.png");
   EXPECT_EQ(o->frames, 30);
   EXPECT_TRUE(o->fullscreen);
+  EXPECT_TRUE(o->timings);
   EXPECT_EQ(parse({"--benchmark"})->mode, GameMode::Benchmark);
 }
 
