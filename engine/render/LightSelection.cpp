@@ -1,6 +1,7 @@
 #include "engine/render/LightSelection.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dh {
 
@@ -32,6 +33,14 @@ std::vector<int> selectLights(const RenderFrame& frame, const Frustum& view, int
 bool lightReachesBox(glm::vec3 position, float range, glm::vec3 boxMin, glm::vec3 boxMax) {
   const glm::vec3 nearest = glm::clamp(position, boxMin, boxMax);
   return glm::distance(nearest, position) < range;
+}
+
+bool coneReachesSphere(glm::vec3 apex, glm::vec3 direction, float halfAngle, glm::vec3 centre, float radius) {
+  const glm::vec3 toCentre = centre - apex;
+  const float distance = glm::length(toCentre);
+  if (distance <= radius) return true;
+  const float offAxis = std::acos(std::clamp(glm::dot(toCentre, direction) / distance, -1.0f, 1.0f));
+  return offAxis - std::asin(radius / distance) < halfAngle;
 }
 
 }  // namespace dh

@@ -16,4 +16,8 @@ std::vector<int> selectLights(const RenderFrame& frame, const Frustum& view, int
 // the lights that reach it, since every light costs every pixel it is applied to.
 bool lightReachesBox(glm::vec3 position, float range, glm::vec3 boxMin, glm::vec3 boxMax);
 
+// Whether a spot light's cone (its apex, unit direction and half-angle in radians) can reach any point
+// of the sphere: a torch's narrow beam leaves most of a room's draws unlit by it.
+bool coneReachesSphere(glm::vec3 apex, glm::vec3 direction, float halfAngle, glm::vec3 centre, float radius);
+
 }  // namespace dh

@@ -23,10 +23,8 @@ void Renderer::render(const RenderFrame& frame, const OutputTarget& output, cons
   stats_.sceneHeight = height;
 
   if (scaled) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_->framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output.framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, output.width, output.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+    upscale_.draw(sceneTarget_->colorTexture(), output.width, output.height);
   }
   glViewport(0, 0, output.width, output.height);
   if (ui) ui_.draw(*ui, output.width, output.height);

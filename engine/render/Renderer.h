@@ -1,7 +1,7 @@
 #pragma once
 // Draws a frame: the 3-D view, finished in its own shader, then the UI over it in screen pixels. At
 // full render scale the view is drawn straight into the output; at a smaller one into an offscreen
-// target, then scaled up into the output by a filtered blit. Needs a current GL ES 3 context.
+// target, then scaled up into the output by a filtered full-screen draw. Needs a current GL ES 3 context.
 #include <memory>
 #include <optional>
 
@@ -9,6 +9,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiPass.h"
+#include "engine/render/UpscalePass.h"
 
 namespace dh {
 
@@ -36,6 +37,7 @@ class Renderer {
  private:
   SceneRenderer scene_;
   UiPass ui_;
+  UpscalePass upscale_;
   std::optional<RenderTarget> sceneTarget_;
   RenderStats stats_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -42,11 +43,16 @@ unsigned effectsOf(const QualitySettings& q) {
   return bits;
 }
 
-std::string glsl(const char* body, unsigned effects = 0) {
-  std::vector<const char*> defines;
+// A scene program's source: the effects' #defines and the numbers of spot and point lights it shades.
+std::string glsl(const char* body, unsigned effects = 0, int spots = 0, int points = 0) {
+  std::vector<std::string> defines;
   for (const Effect& e : kEffects)
-    if (effects & e.bit) defines.push_back(e.define);
-  return glslSource(body, defines);
+    if (effects & e.bit) defines.emplace_back(e.define);
+  defines.push_back("SPOT_LIGHTS " + std::to_string(spots));
+  defines.push_back("POINT_LIGHTS " + std::to_string(points));
+  std::vector<const char*> names;
+  for (const std::string& d : defines) names.push_back(d.c_str());
+  return glslSource(body, names);
 }
 
 bool translucentColor(const glm::vec4& color) { return color.a < 1.0f; }
@@ -66,14 +72,14 @@ glm::vec2 ramp(float from, float to) {
 
 }  // namespace
 
-SceneRenderer::LitProgram::LitProgram(unsigned effects)
-    : program(glsl(shaders::kSceneVertex, effects), glsl(shaders::kSceneFragment, effects), "scene") {
+SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
+    : program(glsl(shaders::kSceneVertex, effects, spots, points), glsl(shaders::kSceneFragment, effects, spots, points),
+              "scene") {
   auto at = [this](const char* name) { return program.uniform(name); };
-  u = {at("u_viewProjection"), at("u_model"),        at("u_normalMatrix"),  at("u_cameraPosition"),
-       at("u_ambient"),        at("u_spotCount"),    at("u_lightCount"),    at("u_lightPosition"),
-       at("u_lightColor"),     at("u_lightDirection"), at("u_lightCone"),   at("u_fogColor"),
-       at("u_fogRange"),       at("u_pixelToUv"),    at("u_vignette"),      at("u_grainSteps"),
-       at("u_time")};
+  u = {at("u_viewProjection"), at("u_model"),          at("u_normalMatrix"), at("u_cameraPosition"),
+       at("u_ambient"),        at("u_lightPosition"),  at("u_lightColor"),   at("u_lightDirection"),
+       at("u_lightCone"),      at("u_fogColor"),       at("u_fogRange"),     at("u_pixelToUv"),
+       at("u_vignette"),       at("u_grainSteps"),     at("u_time")};
 }
 
 SceneRenderer::SceneRenderer()
@@ -81,9 +87,9 @@ SceneRenderer::SceneRenderer()
       depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
       depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")} {}
 
-const SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects) {
-  std::unique_ptr<LitProgram>& slot = lit_.at(effects);
-  if (!slot) slot = std::make_unique<LitProgram>(effects);
+SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots, int points) {
+  std::unique_ptr<LitProgram>& slot = lit_[effects | static_cast<unsigned>(spots) << 8 | static_cast<unsigned>(points) << 16];
+  if (!slot) slot = std::make_unique<LitProgram>(effects, spots, points);
   return *slot;
 }
 
@@ -117,23 +123,22 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   depthProgram_.use();
   glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  drawBatches(frame, view, false, depthTransform_, nullptr);
-  drawMoving(frame, view, false, depthTransform_, nullptr);
+  drawBatches(frame, view, false, nullptr);
+  drawMoving(frame, view, false, nullptr);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   // Both programs share the vertex shader, so the lit pass meets exactly the depths laid down.
-  uploadFrame(frame, viewProjection, width, height, stats);
-  const Transform lit{u_->model, u_->normalMatrix};
+  prepareFrame(frame, viewProjection, width, height, stats);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  drawBatches(frame, view, false, lit, &stats);
-  drawMoving(frame, view, false, lit, &stats);
+  drawBatches(frame, view, false, &stats);
+  drawMoving(frame, view, false, &stats);
 
   glEnable(GL_BLEND);
   // The target's alpha stays opaque: it may be the output itself.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  drawBatches(frame, view, true, lit, &stats);
-  drawMoving(frame, view, true, lit, &stats);
+  drawBatches(frame, view, true, &stats);
+  drawMoving(frame, view, true, &stats);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
@@ -141,13 +146,9 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   return stats;
 }
 
-void SceneRenderer::uploadFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
-                                SceneStats& stats) {
+void SceneRenderer::prepareFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
+                                 SceneStats& stats) {
   const QualitySettings& q = qualitySettings(frame.quality);
-  const LitProgram& lit = litProgram(effectsOf(q));
-  lit.program.use();
-  u_ = &lit.u;
-
   const Frustum lightView(viewProjection);
   std::vector<int> chosen = selectLights(frame, lightView, std::min(q.maxLights, shaders::kMaxLights));
   auto spot = [&](int i) { return frame.lights[static_cast<std::size_t>(i)].type == LightType::Spot; };
@@ -163,56 +164,85 @@ void SceneRenderer::uploadFrame(const RenderFrame& frame, const glm::mat4& viewP
     lights_.color[i] = l.color * l.color * l.intensity;
     lights_.direction[i] = glm::normalize(l.direction);
     lights_.cone[i] = glm::vec4(ramp(edge, inner), ramp(inner, 1.0f));
+    lights_.halfAngle[i] = half;
   }
   stats.lights = lights_.count;
-  uploadedLights_.reset();
 
-  const Uniforms& u = *u_;
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(u.cameraPosition, 1, glm::value_ptr(frame.camera.position));
-  glUniform3fv(u.ambient, 1, glm::value_ptr(frame.ambient));
-  const glm::vec3 fog = frame.fog.color * frame.fog.color;
-  glUniform3fv(u.fogColor, 1, glm::value_ptr(fog));
-  glUniform2f(u.fogRange, frame.fog.start, 1.0f / std::max(frame.fog.end - frame.fog.start, 1e-3f));
-  glUniform2f(u.pixelToUv, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
-  glUniform1f(u.vignette, kVignetteStrength);
-  glUniform1f(u.grainSteps, kGrainSteps);
-  glUniform1f(u.time, frame.time);
+  ++values_.number;
+  values_.effects = effectsOf(q);
+  values_.viewProjection = viewProjection;
+  values_.cameraPosition = frame.camera.position;
+  values_.ambient = frame.ambient;
+  values_.fogColor = frame.fog.color * frame.fog.color;
+  values_.fogRange = {frame.fog.start, 1.0f / std::max(frame.fog.end - frame.fog.start, 1e-3f)};
+  values_.pixelToUv = {1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
+  values_.time = frame.time;
+  current_ = nullptr;
 }
 
-void SceneRenderer::useLightsReaching(glm::vec3 boxMin, glm::vec3 boxMax) {
-  std::uint32_t mask = 0;
-  for (int i = 0; i < lights_.count; ++i) {
-    const glm::vec4& p = lights_.position[static_cast<std::size_t>(i)];
-    if (lightReachesBox(glm::vec3(p), 1.0f / std::sqrt(p.w), boxMin, boxMax)) mask |= 1u << i;
-  }
-  if (uploadedLights_ == mask) return;
+void SceneRenderer::uploadFrameValues(const Uniforms& u) const {
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(values_.viewProjection));
+  glUniform3fv(u.cameraPosition, 1, glm::value_ptr(values_.cameraPosition));
+  glUniform3fv(u.ambient, 1, glm::value_ptr(values_.ambient));
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(values_.fogColor));
+  glUniform2fv(u.fogRange, 1, glm::value_ptr(values_.fogRange));
+  glUniform2fv(u.pixelToUv, 1, glm::value_ptr(values_.pixelToUv));
+  glUniform1f(u.vignette, kVignetteStrength);
+  glUniform1f(u.grainSteps, kGrainSteps);
+  glUniform1f(u.time, values_.time);
+}
+
+void SceneRenderer::uploadLights(const Uniforms& u, std::uint32_t mask) const {
   FrameLights used;
   for (int i = 0; i < lights_.count; ++i) {
     if ((mask & (1u << i)) == 0) continue;
     const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(used.count++);
-    if (i < lights_.spots) ++used.spots;
     used.position[to] = lights_.position[from];
     used.color[to] = lights_.color[from];
     used.direction[to] = lights_.direction[from];
     used.cone[to] = lights_.cone[from];
   }
-  const Uniforms& u = *u_;
-  glUniform1i(u.spotCount, used.spots);
-  glUniform1i(u.lightCount, used.count);
+  if (used.count == 0) return;
   glUniform4fv(u.lightPosition, used.count, glm::value_ptr(used.position[0]));
   glUniform3fv(u.lightColor, used.count, glm::value_ptr(used.color[0]));
   glUniform3fv(u.lightDirection, used.count, glm::value_ptr(used.direction[0]));
   glUniform4fv(u.lightCone, used.count, glm::value_ptr(used.cone[0]));
-  uploadedLights_ = mask;
 }
 
-void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, bool translucent, Transform t,
-                                SceneStats* stats) {
+SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMax) {
+  const glm::vec3 centre = (boxMin + boxMax) * 0.5f;
+  const float radius = glm::length(boxMax - boxMin) * 0.5f;
+  std::uint32_t mask = 0;
+  int spots = 0;
+  for (int i = 0; i < lights_.count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const glm::vec4& p = lights_.position[at];
+    if (!lightReachesBox(glm::vec3(p), 1.0f / std::sqrt(p.w), boxMin, boxMax)) continue;
+    const bool spot = i < lights_.spots;
+    if (spot && !coneReachesSphere(glm::vec3(p), lights_.direction[at], lights_.halfAngle[at], centre, radius)) continue;
+    mask |= 1u << i;
+    spots += spot;
+  }
+  LitProgram& lit = litProgram(values_.effects, spots, std::popcount(mask) - spots);
+  if (current_ != &lit) {
+    lit.program.use();
+    current_ = &lit;
+  }
+  if (lit.frame != values_.number) {
+    uploadFrameValues(lit.u);
+    lit.frame = values_.number;
+    lit.lights.reset();
+  }
+  if (lit.lights != mask) {
+    uploadLights(lit.u, mask);
+    lit.lights = mask;
+  }
+  return {lit.u.model, lit.u.normalMatrix};
+}
+
+void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, bool translucent, SceneStats* stats) {
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
-  glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
 
   // The camera's own floor first and nearest first, so that depth testing rejects what lies behind.
   std::vector<const StaticBatches::Batch*> order;
@@ -227,7 +257,9 @@ void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, b
   };
   std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
   for (const StaticBatches::Batch* b : order) {
-    if (stats) useLightsReaching(b->boundsMin, b->boundsMax);
+    const Transform t = stats ? litFor(b->boundsMin, b->boundsMax) : depthTransform_;
+    glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
     b->mesh->draw();
     if (!stats) continue;
     ++stats->drawCalls;
@@ -235,8 +267,7 @@ void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, b
   }
 }
 
-void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bool translucent, Transform t,
-                               SceneStats* stats) {
+void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bool translucent, SceneStats* stats) {
   std::vector<const MeshInstance*> visible;
   for (const MeshInstance& m : frame.meshes) {
     if (m.isStatic || translucentColor(m.color) != translucent || !floorInView(m.floor, frame.camera.floor)) continue;
@@ -249,11 +280,9 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
   }
   for (const MeshInstance* m : visible) {
     const ShapeCache::Entry& shape = shapes_.get(m->shape, m->size);
-    if (stats) {
-      const glm::vec3 centre(m->world[3]);
-      const float radius = boundingRadius(*m);
-      useLightsReaching(centre - radius, centre + radius);
-    }
+    const glm::vec3 centre(m->world[3]);
+    const float radius = boundingRadius(*m);
+    const Transform t = stats ? litFor(centre - radius, centre + radius) : depthTransform_;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m->world)));
     glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(m->world));
     glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));

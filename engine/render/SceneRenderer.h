@@ -1,10 +1,12 @@
 #pragma once
 // The 3-D pass: the opaque geometry's depth first with a shader that does nothing else, so that the
 // costly lighting runs once per pixel (a software rasteriser pays for every shaded layer); then the
-// static batches of the floors in view and the moving meshes lit; then what is translucent. The lit
-// program is compiled once per combination of the quality's effects, when first used.
+// static batches of the floors in view and the moving meshes lit; then what is translucent. Each draw
+// is lit only by the lights that reach it, with a program compiled for that many lights and the
+// quality's effects (each combination once, when first used).
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -30,13 +32,16 @@ class SceneRenderer {
 
  private:
   struct Uniforms {
-    GLint viewProjection, model, normalMatrix, cameraPosition, ambient, spotCount, lightCount, lightPosition,
-        lightColor, lightDirection, lightCone, fogColor, fogRange, pixelToUv, vignette, grainSteps, time;
+    GLint viewProjection, model, normalMatrix, cameraPosition, ambient, lightPosition, lightColor, lightDirection,
+        lightCone, fogColor, fogRange, pixelToUv, vignette, grainSteps, time;
   };
+  // One compiled combination of the quality's effects and a draw's numbers of spot and point lights.
   struct LitProgram {
-    explicit LitProgram(unsigned effects);
+    LitProgram(unsigned effects, int spots, int points);
     ShaderProgram program;
     Uniforms u;
+    std::uint64_t frame = 0;                // the frame whose frame-wide values it holds
+    std::optional<std::uint32_t> lights;  // which of that frame's lights it holds, one bit each
   };
   // Where a program takes the object's transform.
   struct Transform {
@@ -48,22 +53,33 @@ class SceneRenderer {
     int spots = 0;
     std::array<glm::vec4, shaders::kMaxLights> position{}, cone{};
     std::array<glm::vec3, shaders::kMaxLights> color{}, direction{};
+    std::array<float, shaders::kMaxLights> halfAngle{};  // spot lights' cones, radians
   };
-  const LitProgram& litProgram(unsigned effects);
-  void uploadFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
-                   SceneStats& stats);
-  // Uploads the frame's lights that reach the box (a draw's bounds), unless they are already the set.
-  void useLightsReaching(glm::vec3 boxMin, glm::vec3 boxMax);
+  // What every lit program of the frame is given.
+  struct FrameValues {
+    std::uint64_t number = 0;
+    unsigned effects = 0;
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 cameraPosition{0.0f}, ambient{0.0f}, fogColor{0.0f};
+    glm::vec2 fogRange{0.0f}, pixelToUv{0.0f};
+    float time = 0;
+  };
+  LitProgram& litProgram(unsigned effects, int spots, int points);
+  void prepareFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
+                    SceneStats& stats);
+  // Makes the lit program for the frame's lights that reach the box (a draw's bounds) current, with
+  // those lights; returns where it takes the transform.
+  Transform litFor(glm::vec3 boxMin, glm::vec3 boxMax);
+  void uploadFrameValues(const Uniforms& u) const;
+  void uploadLights(const Uniforms& u, std::uint32_t mask) const;
   // `stats` is null for the depth pass, whose draws are not counted.
-  void drawBatches(const RenderFrame& frame, const class Frustum& view, bool translucent, Transform t,
-                   SceneStats* stats);
-  void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, Transform t,
-                  SceneStats* stats);
+  void drawBatches(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats* stats);
+  void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats* stats);
 
-  std::array<std::unique_ptr<LitProgram>, 32> lit_;  // by the effects' bits
-  const Uniforms* u_ = nullptr;                       // the frame's program's
+  std::map<unsigned, std::unique_ptr<LitProgram>> lit_;  // by effects, spot and point light counts
+  const LitProgram* current_ = nullptr;                    // the lit program in use
+  FrameValues values_;
   FrameLights lights_;
-  std::optional<std::uint32_t> uploadedLights_;  // one bit per frame light
   ShaderProgram depthProgram_;
   GLint depthViewProjection_;
   Transform depthTransform_;

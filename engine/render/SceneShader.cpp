@@ -2,8 +2,10 @@
 // the finishing touches (vignette, film grain) on the way out.
 //
 // Written for a software rasteriser: it runs every side of a branch for a block of pixels whatever
-// the condition, so the quality's choices are compiled in (the #defines SceneRenderer puts first),
-// the per-material constants are looked up per vertex, and the pixel code has no material branches.
+// the condition, and a loop over a uniform count costs far more than the same code unrolled. So the
+// quality's choices and the draw's numbers of spot and point lights are compiled in (the #defines
+// SceneRenderer puts first), the per-material constants are looked up per vertex, and the pixel code
+// has no material branches.
 #include "engine/render/ShaderSources.h"
 
 namespace dh::shaders {
@@ -61,8 +63,6 @@ const char* const kSceneFragment = R"(
 precision highp float;
 precision highp int;
 
-const int MAX_LIGHTS = 8;
-
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_grain;
@@ -72,14 +72,20 @@ flat in vec3 v_glow;
 flat in vec3 v_surface;
 flat in vec4 v_pattern;
 
+// SPOT_LIGHTS and POINT_LIGHTS come defined: the draw's lights, spot lights first.
+#define LIGHTS (SPOT_LIGHTS + POINT_LIGHTS)
+#if LIGHTS > 0
+#define LIGHT_SLOTS LIGHTS
+#else
+#define LIGHT_SLOTS 1
+#endif
+
 uniform vec3 u_cameraPosition;
 uniform vec3 u_ambient;
-uniform int u_spotCount;                    // the first lights are spot lights
-uniform int u_lightCount;
-uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz, 1 / range squared
-uniform vec3 u_lightColor[MAX_LIGHTS];      // rgb * intensity, linear
-uniform vec3 u_lightDirection[MAX_LIGHTS];  // spot lights: where the cone points
-uniform vec4 u_lightCone[MAX_LIGHTS];       // spot lights: the soft edge's and the hot spot's ramps (scale, offset)
+uniform vec4 u_lightPosition[LIGHT_SLOTS];   // xyz, 1 / range squared
+uniform vec3 u_lightColor[LIGHT_SLOTS];      // rgb * intensity, linear
+uniform vec3 u_lightDirection[LIGHT_SLOTS];  // spot lights: where the cone points
+uniform vec4 u_lightCone[LIGHT_SLOTS];       // spot lights: the soft edge's and the hot spot's ramps (scale, offset)
 uniform vec3 u_fogColor;                    // linear
 uniform vec2 u_fogRange;                    // start, 1 / (end - start)
 uniform vec2 u_pixelToUv;                   // 1 / the view's size in pixels
@@ -162,7 +168,7 @@ void main() {
   sheen = v_surface.z * rim * rim * rim * 0.5;
 
   // A torch's beam: a soft edge, and a hot spot in the middle over a dimmer spill.
-  for (int i = 0; i < u_spotCount; ++i) {
+  for (int i = 0; i < SPOT_LIGHTS; ++i) {
     vec3 L;
     float strength = falloff(i, L);
     float along = dot(-L, u_lightDirection[i]);
@@ -170,7 +176,7 @@ void main() {
     vec2 s = t * t * (3.0 - 2.0 * t);
     addLight(i, L, strength * s.x * (0.6 + 0.8 * s.y));
   }
-  for (int i = u_spotCount; i < u_lightCount; ++i) {
+  for (int i = SPOT_LIGHTS; i < LIGHTS; ++i) {
     vec3 L;
     float strength = falloff(i, L);
     addLight(i, L, strength);

@@ -67,5 +67,27 @@ TEST(LightReach, ADrawIsLitOnlyByTheLightsWhoseRangeTouchesItsBox) {
   for (const auto& c : cases) EXPECT_EQ(lightReachesBox(c.position, c.range, lo, hi), c.reaches) << c.range;
 }
 
+TEST(LightReach, ATorchsConeReachesOnlyTheSpheresItsBeamTouches) {
+  // A beam along +z, 20 degrees either side of its axis.
+  const glm::vec3 apex{0, 0, 0}, along{0, 0, 1};
+  const float half = glm::radians(20.0f);
+  const struct {
+    glm::vec3 centre;
+    float radius;
+    bool reaches;
+  } cases[] = {
+      {{0, 0, 5}, 0.5f, true},     // on the axis
+      {{0, 0, -5}, 0.5f, false},   // behind
+      {{0, 0, 0.2f}, 0.5f, true},  // around the apex
+      {{4, 0, 5}, 0.5f, false},    // 38.7 degrees off the axis, 4.5 wide: 34 off at best
+      {{4, 0, 5}, 2.5f, true},     // 23 wide: its edge is 15.7 off, inside the beam
+      {{0, 1.9f, 5}, 0.2f, true},  // 20.8 off, 2.1 wide
+      {{0, 3, 5}, 0.2f, false},    // 31 off, 2 wide
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(coneReachesSphere(apex, along, half, c.centre, c.radius), c.reaches)
+        << c.centre.x << " " << c.centre.y << " " << c.centre.z << " r " << c.radius;
+}
+
 }  // namespace
 }  // namespace dh
