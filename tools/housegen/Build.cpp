@@ -29,6 +29,7 @@ Plan readPlan(const std::string& dir) {
   p.ui = readJson(dir + "/ui.json");
   p.wiring = readJson(dir + "/wiring.json");
   p.turning = readJson(dir + "/turning.json");
+  p.decor = readJson(dir + "/decor.json");
   p.labels = readJson(dir + "/" + p.house.at("labels").get<std::string>());
   return p;
 }

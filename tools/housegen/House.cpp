@@ -1,5 +1,6 @@
 #include "House.h"
 
+#include "Decor.h"
 #include "Furniture.h"
 #include "Items.h"
 #include "JsonText.h"
@@ -22,6 +23,7 @@ std::string houseText(const Plan& plan) {
   buildMasa(b);
   buildItems(b);
   buildThreats(b);
+  buildDecor(b);
   buildUi(b);
   buildWiring(b);
   Json scene = Json::object();
