@@ -5,8 +5,11 @@
 namespace dh {
 
 void GameView::draw(Runtime& rt, const OutputTarget& output, float time, const std::optional<CameraView>& camera) {
-  scene_.build(rt, frame_, time);
-  if (camera) frame_.camera = *camera;
+  scene_.build(rt, frame_, time, &carried_);
+  if (camera) {
+    frame_.camera = *camera;
+    carryLights(carried_, *camera, frame_.lights);
+  }
   UiScene* ui = rt.subsystem<UiScene>();
   renderer_.render(frame_, output, ui ? &ui->system().buildDrawList(Vec2(output.width, output.height)) : nullptr);
 }

@@ -11,7 +11,8 @@ namespace dh {
 
 class GameView {
  public:
-  // Draws the runtime's current state into `output`. `camera`, when given, replaces the main camera.
+  // Draws the runtime's current state into `output`. `camera`, when given, replaces the main camera,
+  // and the lights that camera objects carry (the player's torch) are carried along with it.
   void draw(Runtime& rt, const OutputTarget& output, float time, const std::optional<CameraView>& camera = {});
   const RenderFrame& lastFrame() const { return frame_; }
   const RenderStats& stats() const { return renderer_.stats(); }
@@ -20,6 +21,7 @@ class GameView {
   SceneView scene_;
   Renderer renderer_;
   RenderFrame frame_;
+  std::vector<CarriedLight> carried_;
 };
 
 }  // namespace dh

@@ -52,6 +52,13 @@ Light lightOf(const Object& o) {
   return l;
 }
 
+// The nearest object above `o` with a camera, or null.
+const Object* carryingCamera(const Object& o) {
+  for (const Object* p = o.parent(); p; p = p->parent())
+    if (p->camera) return p;
+  return nullptr;
+}
+
 // Mixes a value into a running hash (boost's combine).
 void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
 
@@ -72,9 +79,10 @@ CameraView cameraViewOf(const Object& o) {
   return c;
 }
 
-void SceneView::build(Runtime& rt, RenderFrame& frame, float time) const {
+void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried) const {
   frame.meshes.clear();
   frame.lights.clear();
+  if (carried) carried->clear();
   std::uint64_t statics = 0;
   for (const auto& o : rt.objects()) {
     if ((!o->mesh && !o->light) || !o->activeInHierarchy()) continue;
@@ -82,7 +90,13 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time) const {
       frame.meshes.push_back(instanceOf(*o));
       if (o->isStatic) mix(statics, std::hash<const Object*>{}(o.get()));
     }
-    if (o->light) frame.lights.push_back(lightOf(*o));
+    if (!o->light) continue;
+    frame.lights.push_back(lightOf(*o));
+    const Object* camera = carried ? carryingCamera(*o) : nullptr;
+    if (!camera) continue;
+    const glm::quat toCamera = glm::inverse(camera->rotation());
+    const Light& l = frame.lights.back();
+    carried->push_back({frame.lights.size() - 1, toCamera * (l.position - camera->position()), toCamera * l.direction});
   }
   frame.staticVersion = statics;
   if (auto* camera = dynamic_cast<const Object*>(rt.mainCamera())) frame.camera = cameraViewOf(*camera);
@@ -91,6 +105,15 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time) const {
   frame.fog.end = std::min(frame.fog.end, frame.camera.farPlane);
   frame.quality = rt.qualityLevel();
   frame.time = time;
+}
+
+void carryLights(const std::vector<CarriedLight>& carried, const CameraView& view, std::vector<Light>& lights) {
+  for (const CarriedLight& c : carried) {
+    Light& l = lights.at(c.light);
+    l.position = view.position + view.rotation * c.position;
+    l.direction = view.rotation * c.direction;
+    l.floor = floorAt(l.position.y);
+  }
 }
 
 }  // namespace dh

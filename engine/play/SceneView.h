@@ -2,6 +2,7 @@
 // The loaded scene as the renderer sees it: every shown mesh, light and the main camera, with the
 // house's floor bands, the mood (near darkness, black fog) and the quality level.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderFrame.h"
@@ -20,14 +21,25 @@ struct Mood {
   Fog fog{glm::vec3(0.0f), 2.0f, 24.0f};
 };
 
+// A light that a camera object carries (the torch in the player's hand): where it sits in that
+// camera's own frame.
+struct CarriedLight {
+  std::size_t light;  // in the frame's lights
+  glm::vec3 position;
+  glm::vec3 direction;
+};
+
 class SceneView {
  public:
   // Fills `frame` (its mesh and light lists reused) from the runtime's shown objects. Static meshes
   // are listed on every frame; the frame's staticVersion changes only when they do (a load, a static
-  // object shown or hidden).
-  void build(Runtime& rt, RenderFrame& frame, float time) const;
+  // object shown or hidden). `carried`, when given, gets the lights carried by camera objects.
+  void build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried = nullptr) const;
   Mood mood;
 };
+
+// Places the carried lights as their cameras would hold them if they stood at `view`.
+void carryLights(const std::vector<CarriedLight>& carried, const CameraView& view, std::vector<Light>& lights);
 
 // The view from a scene object with a camera description (or defaults when it has none).
 CameraView cameraViewOf(const Object& o);

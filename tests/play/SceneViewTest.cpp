@@ -85,6 +85,23 @@ TEST_F(SceneViewTest, TheCameraAndTheFlashlightFollowTheirObjects) {
   EXPECT_EQ(build().lights.size(), 1u) << "a switched-off flashlight gives no light";
 }
 
+TEST_F(SceneViewTest, AViewPutInTheCamerasPlaceTakesTheTorchTheCameraCarries) {
+  RenderFrame f;
+  std::vector<CarriedLight> carried;
+  view.build(*rt, f, 0, &carried);
+  ASSERT_EQ(carried.size(), 1u) << "the flashlight under the camera, not the floor or scare lights";
+  const Light& spot = f.lights.at(carried[0].light);
+  EXPECT_EQ(spot.type, LightType::Spot);
+
+  CameraView walker;
+  walker.position = {10, 7.5f, -4};
+  walker.rotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+  carryLights(carried, walker, f.lights);
+  EXPECT_NEAR(glm::length(spot.position - glm::vec3(9.8f, 7.3f, -4)), 0, 1e-4f) << "in the hand, turned about";
+  EXPECT_NEAR(spot.direction.z, -1, 1e-4f);
+  EXPECT_EQ(spot.floor, 1);
+}
+
 TEST_F(SceneViewTest, StaticVersionChangesOnlyWithTheStaticMeshes) {
   const std::uint64_t first = build().staticVersion;
   rt->findObject("Crate")->setLocalPosition({0, 3, 0});
