@@ -37,11 +37,14 @@ inline void createFramebuffer(GLuint& id) { glGenFramebuffers(1, &id); }
 inline void destroyFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 inline void createRenderbuffer(GLuint& id) { glGenRenderbuffers(1, &id); }
 inline void destroyRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
+inline void createQuery(GLuint& id) { glGenQueries(1, &id); }
+inline void destroyQuery(GLuint id) { glDeleteQueries(1, &id); }
 
 using Buffer = Name<createBuffer, destroyBuffer>;
 using VertexArray = Name<createVertexArray, destroyVertexArray>;
 using Texture = Name<createTexture, destroyTexture>;
 using Framebuffer = Name<createFramebuffer, destroyFramebuffer>;
 using Renderbuffer = Name<createRenderbuffer, destroyRenderbuffer>;
+using Query = Name<createQuery, destroyQuery>;
 
 }  // namespace dh::gl

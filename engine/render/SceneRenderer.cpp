@@ -123,21 +123,28 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   depthProgram_.use();
   glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  drawBatches(frame, view, false, nullptr);
+  std::vector<const StaticBatches::Batch*> opaque, doubtful;
+  for (const StaticBatches::Batch* b : batchesInView(frame, view, false))
+    (seenFromFloor(*b, frame.camera.floor) ? opaque : doubtful).push_back(b);
+  drawBatches(opaque, nullptr);
   drawMoving(frame, view, false, nullptr);
+  const std::vector<const StaticBatches::Batch*> shown =
+      occlusion_.shown(doubtful, frame.camera.position, frame.camera.nearPlane * 4.0f, depthTransform_.model);
+  drawBatches(shown, nullptr);
+  opaque.insert(opaque.end(), shown.begin(), shown.end());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   // Both programs share the vertex shader, so the lit pass meets exactly the depths laid down.
   prepareFrame(frame, viewProjection, width, height, stats);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  drawBatches(frame, view, false, &stats);
+  drawBatches(opaque, &stats);
   drawMoving(frame, view, false, &stats);
 
   glEnable(GL_BLEND);
   // The target's alpha stays opaque: it may be the output itself.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  drawBatches(frame, view, true, &stats);
+  drawBatches(batchesInView(frame, view, true), &stats);
   drawMoving(frame, view, true, &stats);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
@@ -240,23 +247,32 @@ SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMa
   return {lit.u.model, lit.u.normalMatrix};
 }
 
-void SceneRenderer::drawBatches(const RenderFrame& frame, const Frustum& view, bool translucent, SceneStats* stats) {
-  const glm::mat4 identity(1.0f);
-  const glm::mat3 identity3(1.0f);
-
-  // The camera's own floor first and nearest first, so that depth testing rejects what lies behind.
+std::vector<const StaticBatches::Batch*> SceneRenderer::batchesInView(const RenderFrame& frame, const Frustum& view,
+                                                                      bool translucent) const {
   std::vector<const StaticBatches::Batch*> order;
   for (const StaticBatches::Batch& b : batches_.batches()) {
     if (b.translucent != translucent || !floorInView(b.floor, frame.camera.floor)) continue;
     if (!view.intersectsBox(b.boundsMin, b.boundsMax)) continue;
     order.push_back(&b);
   }
+  // The camera's own floor first and nearest first, so that depth testing rejects what lies behind.
   auto rank = [&](const StaticBatches::Batch* b) {
     const glm::vec3 centre = (b->boundsMin + b->boundsMax) * 0.5f;
     return std::pair(b->floor != frame.camera.floor, glm::distance(centre, frame.camera.position));
   };
   std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
-  for (const StaticBatches::Batch* b : order) {
+  return order;
+}
+
+bool SceneRenderer::seenFromFloor(const StaticBatches::Batch& b, int cameraFloor) {
+  if (b.floor == cameraFloor || b.floor == kAnyFloor || cameraFloor == kAnyFloor) return true;
+  return b.sheet && b.floor == cameraFloor + 1;  // the ceiling
+}
+
+void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& batches, SceneStats* stats) {
+  const glm::mat4 identity(1.0f);
+  const glm::mat3 identity3(1.0f);
+  for (const StaticBatches::Batch* b : batches) {
     const Transform t = stats ? litFor(b->boundsMin, b->boundsMax) : depthTransform_;
     glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));

@@ -1,7 +1,9 @@
 #pragma once
 // The 3-D pass: the opaque geometry's depth first with a shader that does nothing else, so that the
 // costly lighting runs once per pixel (a software rasteriser pays for every shaded layer); then the
-// static batches of the floors in view and the moving meshes lit; then what is translucent. Each draw
+// static batches of the floors in view and the moving meshes lit; then what is translucent. The rooms
+// of the floors above and below show only through openings (a stairwell): after the rest of the
+// depth, their batches are drawn only where their bounding boxes show (BoxOcclusion). Each draw
 // is lit only by the lights that reach it, with a program compiled for that many lights and the
 // quality's effects (each combination once, when first used).
 #include <array>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/BoxOcclusion.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
@@ -72,8 +75,14 @@ class SceneRenderer {
   Transform litFor(glm::vec3 boxMin, glm::vec3 boxMax);
   void uploadFrameValues(const Uniforms& u) const;
   void uploadLights(const Uniforms& u, std::uint32_t mask) const;
+  // The static batches of the floors in view, the camera's floor first, nearest first.
+  std::vector<const StaticBatches::Batch*> batchesInView(const RenderFrame& frame, const class Frustum& view,
+                                                         bool translucent) const;
+  // Whether a batch is in plain view from the camera's floor (its own floor, no floor, the ceiling);
+  // the others show only through openings.
+  static bool seenFromFloor(const StaticBatches::Batch& b, int cameraFloor);
   // `stats` is null for the depth pass, whose draws are not counted.
-  void drawBatches(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats* stats);
+  void drawBatches(const std::vector<const StaticBatches::Batch*>& batches, SceneStats* stats);
   void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats* stats);
 
   std::map<unsigned, std::unique_ptr<LitProgram>> lit_;  // by effects, spot and point light counts
@@ -84,6 +93,7 @@ class SceneRenderer {
   GLint depthViewProjection_;
   Transform depthTransform_;
   StaticBatches batches_;
+  BoxOcclusion occlusion_;
   std::optional<std::uint64_t> builtVersion_;
   ShapeCache shapes_;
 };

@@ -6,8 +6,20 @@
 
 namespace dh {
 
+namespace {
+
+// Whether the instance is a slab: thin and wide, whatever way it is turned.
+bool isSheet(const MeshInstance& m) {
+  const glm::mat3 turn(m.world);
+  const glm::vec3 h = m.size * 0.5f;
+  const glm::vec3 half = glm::abs(turn[0]) * h.x + glm::abs(turn[1]) * h.y + glm::abs(turn[2]) * h.z;
+  return 2.0f * half.y <= StaticBatches::kSheetThickness && 4.0f * half.x * half.z >= StaticBatches::kSheetArea;
+}
+
+}  // namespace
+
 void StaticBatches::rebuild(std::span<const MeshInstance> meshes) {
-  using Key = std::tuple<int, bool, int, int>;  // floor, translucent, chunk x, chunk z
+  using Key = std::tuple<int, bool, bool, int, int>;  // floor, translucent, sheet, chunk x, chunk z
   struct Pending {
     MeshData data;
     glm::vec3 min{INFINITY};
@@ -17,7 +29,7 @@ void StaticBatches::rebuild(std::span<const MeshInstance> meshes) {
   for (const MeshInstance& m : meshes) {
     if (!m.isStatic) continue;
     const glm::vec3 centre(m.world[3]);
-    const Key key{m.floor, m.color.a < 1.0f, static_cast<int>(std::floor(centre.x / kChunkSize)),
+    const Key key{m.floor, m.color.a < 1.0f, isSheet(m), static_cast<int>(std::floor(centre.x / kChunkSize)),
                   static_cast<int>(std::floor(centre.z / kChunkSize))};
     Pending& p = pending[key];
     const std::size_t first = p.data.vertices.size();
@@ -33,6 +45,7 @@ void StaticBatches::rebuild(std::span<const MeshInstance> meshes) {
     Batch b;
     b.floor = std::get<0>(key);
     b.translucent = std::get<1>(key);
+    b.sheet = std::get<2>(key);
     b.boundsMin = p.min;
     b.boundsMax = p.max;
     b.triangles = p.data.triangleCount();

@@ -1,6 +1,8 @@
 #pragma once
 // The static meshes merged into few vertex buffers: one per floor and stretch of ground (a square of
-// kChunkSize metres), opaque and translucent apart, built when the static meshes change.
+// kChunkSize metres), opaque and translucent apart, and a floor's sheets (its slabs, wide and thin)
+// apart from what stands on them: seen from the floor below, the sheets are the ceiling and the rest
+// is hidden. Built when the static meshes change.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,10 +16,14 @@ namespace dh {
 class StaticBatches {
  public:
   static constexpr float kChunkSize = 16.0f;
+  // A sheet is at most this thick and covers at least this much ground (square metres).
+  static constexpr float kSheetThickness = 0.3f;
+  static constexpr float kSheetArea = 4.0f;
 
   struct Batch {
     int floor = kAnyFloor;
     bool translucent = false;
+    bool sheet = false;
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
     std::size_t triangles = 0;

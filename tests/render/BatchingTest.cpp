@@ -39,6 +39,38 @@ TEST_F(BatchingTest, OnlyTheCameraFloorAndItsNeighboursAreDrawn) {
   }
 }
 
+// Looking straight up at the floor above: its slab is the ceiling, and a glowing room of that floor
+// above the slab shows only through an opening in it.
+TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
+  const struct {
+    const char* name;
+    std::vector<glm::vec3> slabCentres;  // 4 x 4 m slabs at 2 m
+    int draws;
+    bool glows;
+  } cases[] = {
+      {"whole ceiling", {{0, 2, 0}}, 1, false},
+      {"ceiling with an opening overhead", {{-3, 2, 0}, {3, 2, 0}}, 3, true},
+  };
+  std::uint64_t version = 10;
+  for (const auto& c : cases) {
+    RenderFrame frame = darkFrame();
+    frame.camera.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0));
+    frame.staticVersion = ++version;
+    for (glm::vec3 centre : c.slabCentres) {
+      MeshInstance slab = box(centre, {c.slabCentres.size() == 1 ? 8.0f : 4.0f, 0.2f, 8.0f}, {0.3f, 0.3f, 0.3f, 1});
+      slab.isStatic = true;
+      slab.floor = 1;
+      frame.meshes.push_back(slab);
+    }
+    MeshInstance room = glowingBox(1, true);
+    room.world = glm::translate(glm::mat4(1.0f), glm::vec3(0, 4, 0));
+    frame.meshes.push_back(room);
+    const glm::vec3 color = centreColor(render(frame, kSize, kSize));
+    EXPECT_EQ(renderer->stats().scene.drawCalls, c.draws) << c.name;
+    EXPECT_EQ(color.g > 100, c.glows) << c.name;
+  }
+}
+
 TEST_F(BatchingTest, StaticMeshesAreRebuiltOnlyWhenTheVersionChanges) {
   RenderFrame frame = darkFrame();
   frame.staticVersion = 1;
