@@ -1,7 +1,6 @@
 #include "engine/core/SceneLoader.h"
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -367,11 +366,12 @@ LoadedScene parseScene(const std::string& path, const std::vector<const ScriptTy
                        ActivationListener* listener) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneError(path + ": cannot open the scene file");
-  // Parsed from memory: the stream adapter reads one character at a time.
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read in one go and parsed from memory: the stream adapter and stream iterators go a character at a time.
+  std::ostringstream text;
+  text << in.rdbuf();
   json root;
   try {
-    root = json::parse(text);
+    root = json::parse(text.view());
   } catch (const json::parse_error& e) {
     throw SceneError(path + ": not valid JSON: " + e.what());
   }

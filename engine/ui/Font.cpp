@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -23,10 +22,15 @@ constexpr int kPadding = 2;  // keeps neighbours apart under linear filtering
 
 std::atomic<std::uint64_t> nextAtlasVersion{1};
 
+// One read of the whole file: copying it a character at a time took as long as rendering the glyphs.
 std::vector<unsigned char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot read font " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<unsigned char> data(static_cast<std::size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+    throw std::runtime_error("cannot read font " + path);
+  return data;
 }
 
 }  // namespace
