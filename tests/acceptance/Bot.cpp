@@ -11,10 +11,10 @@ namespace {
 constexpr int kFinger = 0;             // the look field's touch
 constexpr float kMaxTurn = 12.0f;      // degrees a frame
 constexpr int kFingerFrames = 120;     // a finger is lifted and put down again after this many frames
-constexpr float kWalkAngle = 30.0f;    // walks only while facing its point within this
+constexpr float kWalkAngle = 30.0f;    // walks into a door only while facing it within this
 constexpr float kStuckSeconds = 1.5f;  // no progress for this long ends a leg
-// The hand reaches every kind of thing from this far.
-constexpr float kHandReach = 1.75f;
+// The hand reaches every kind of thing from this far, documents and money bags from farther.
+constexpr float kHandReach = 1.75f, kPaperReach = 2.2f;
 // A drawer slides out, a door or a cushion swings open within this.
 constexpr float kOpenSeconds = 1.0f;
 
@@ -157,6 +157,8 @@ bool Bot::waitFor(const std::function<bool()>& done, float seconds, float frame)
   return done();
 }
 
+// The stick pushed toward the point in the body's own frame: the body walks there at once, whichever
+// way it faces.
 bool Bot::walkLeg(const Spot& to, float tolerance) {
   float best = INFINITY, sinceBest = 0;
   for (;;) {
@@ -172,10 +174,10 @@ bool Bot::walkLeg(const Spot& to, float tolerance) {
                << to.xz.x << ", " << to.xz.y << ")\n";
       return false;
     }
-    const float err = wrap(headingTo(d) - comingYaw());
-    const float turn = std::clamp(err * 0.7f, -kMaxTurn, kMaxTurn);
-    const float ahead = std::abs(err) < kWalkAngle ? std::min(1.0f, 0.3f + left) : 0.0f;
-    step(0, ahead, std::abs(err) > 1 ? turn : 0, std::clamp(-comingPitch() * 0.7f, -kMaxTurn, kMaxTurn));
+    const Vec2 way = d / std::max(left, 1e-3f) * std::min(1.0f, 0.3f + left);
+    const Vec3 right = body_.right(), forward = body_.forward();
+    const float h = way.x * right.x + way.y * right.z, v = way.x * forward.x + way.y * forward.z;
+    step(h, v, 0, std::clamp(-comingPitch() * 0.7f, -kMaxTurn, kMaxTurn));
   }
 }
 
@@ -231,15 +233,19 @@ std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances&
   const int floor = HouseMap::floorAt(at.y + 0.5f);
   const auto openers = openersOf(item);
   const Vec3 front = openers.empty() ? at : centreOf(*openers.front());
+  const Object* piece = furnitureOf(item);
   const float eye = rt_.mainCamera()->position().y - HouseMap::floorY(where().floor);
+  const float reach = item.tag() == "Belgeler" || item.tag() == "Paralar" ? kPaperReach : kHandReach;
   std::vector<std::pair<float, Spot>> spots;
   for (const Spot& s : map_.around(floor, Vec2(at.x, at.z), 0.5f, 1.3f)) {
     const Vec3 from(s.xz.x, HouseMap::floorY(floor) + eye, s.xz.y);
-    if (glm::length(at - from) > kHandReach) continue;
+    if (glm::length(at - from) > reach) continue;
     RayHit hit;
     const Vec3 dir = glm::normalize(front - from);
+    // In sight: the thing, or what it lies in.
     const bool seen = !rt_.raycast(from, dir, glm::length(front - from) + 0.3f, hit) ||
-                      glm::length(from + dir * hit.distance - front) < 0.6f;
+                      glm::length(from + dir * hit.distance - front) < 0.6f ||
+                      (piece && within(static_cast<const Object*>(hit.object), *piece));
     const float walk = map_.at(distances, s);
     if (seen && std::isfinite(walk)) spots.push_back({walk, s});
   }
@@ -249,9 +255,19 @@ std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances&
   return out;
 }
 
+bool Bot::isOpen(const Object& o) const {
+  const auto rest = restPoses_.find(&o);
+  return rest != restPoses_.end() && (glm::length(o.position() - rest->second.first) > 0.05f ||
+                                      std::abs(glm::dot(o.rotation(), rest->second.second)) < 0.999f);
+}
+
 bool Bot::takeHere(Object& item) {
   const auto openers = openersOf(item);
+  for (const Object* o : openers) restPoses_.try_emplace(o, o->position(), o->rotation());
+  // What stands open already stays so: a press would close it again.
   std::set<const Object*> opened;
+  for (const Object* o : openers)
+    if (isOpen(*o)) opened.insert(o);
   auto tryTaking = [&] {
     for (int round = 0; round < 6 && item.activeInHierarchy(); ++round) {
       if (handOfferedOn(item)) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -72,6 +73,8 @@ class Bot {
   bool alarmed();
   // Turns the view onto `target` and waits for the hand to be offered on it (or a part of it).
   bool handOfferedOn(const Object& target);
+  // A drawer, door or cushion the bot has met stands away from where it first saw it.
+  bool isOpen(const Object& o) const;
 
   Sim& sim_;
   Runtime& rt_;
@@ -84,6 +87,7 @@ class Bot {
   Object& stick_;
   Object& hand_;
   std::function<bool()> alarm_;
+  std::map<const Object*, std::pair<Vec3, Quat>> restPoses_;  // of the drawers, doors and cushions met
   std::optional<Vec2> finger_;  // the look field's finger while down
   // The turns of the last frames, which the view shows only this many frames after the finger moved.
   static constexpr int kLag = 2;

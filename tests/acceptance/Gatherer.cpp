@@ -9,7 +9,8 @@ namespace {
 // A plan is taken when no monster is forecast to come closer than this; a walk or a take stops when
 // one does come this close.
 constexpr float kSafe = 2.0f, kAlarm = 1.3f;
-// The body turns on the spot before it walks a leg, so it covers its routes slower than it walks.
+constexpr float kCaution = 0.2f;  // metres more for each document or money bag carried
+// The body covers its routes slower than it walks: it slows at their corners and climbs the stairs.
 constexpr float kPace = 0.8f;
 // Standing to take a thing lying in the open, or one a drawer, door or cushion hides.
 constexpr float kTakeOpen = 3.0f, kTakeHidden = 6.0f;
@@ -19,6 +20,7 @@ constexpr std::size_t kWeighed = 6;
 constexpr float kPotionPull = 0.5f;
 constexpr std::size_t kEvasions = 40;  // places weighed to walk away to
 constexpr int kTries = 3;  // a thing not taken this often is given up
+constexpr float kNearEnough = 0.8f;
 
 }  // namespace
 
@@ -65,6 +67,9 @@ float Gatherer::effectLeft(const Potion& p) const {
 
 int Gatherer::stock(const Potion& p) const { return std::stoi(sim_.get("text:Raycasthit." + std::string(p.colour) + "Text")); }
 
+// The more the body carries, the wider the berth it gives the monsters.
+float Gatherer::safeDistance() const { return kSafe + kCaution * float(count("BelgeAdet") + count("ParaAdet")); }
+
 Threats::Shield Gatherer::shield() const { return {effectLeft(drinks_[0]), effectLeft(drinks_[1])}; }
 
 float Gatherer::speedFor(float seconds) const {
@@ -95,7 +100,7 @@ std::vector<Object*> Gatherer::wanted() const {
   return want;
 }
 
-bool Gatherer::takeSafeOne(bool leave) {
+bool Gatherer::takeSafeOne(bool leave, bool bold) {
   const Spot here = bot_.where();
   const auto distances = map_.distancesFrom(here);
   struct Option {
@@ -114,36 +119,62 @@ bool Gatherer::takeSafeOne(bool leave) {
       const auto spots = bot_.reachSpots(*item, distances);
       if (spots.empty()) continue;
       const bool potion = item->name().find("Iksir") != std::string::npos;
-      options.push_back({map_.at(distances, spots.front()) * (potion ? kPotionPull : 1.0f), item, spots.front()});
+      // After a take that came to nothing, the next place in reach.
+      const Spot& from = spots[std::min<std::size_t>(failures_[item], spots.size() - 1)];
+      options.push_back({map_.at(distances, from) * (potion ? kPotionPull : 1.0f), item, from});
     }
   }
   std::sort(options.begin(), options.end(), [](const Option& a, const Option& b) { return a.rank < b.rank; });
   const Threats::Shield s = shield();
+  // Boldly: the one the monsters come least near to.
+  std::optional<std::vector<Spot>> boldRoute;
+  const Option* boldOption = nullptr;
+  float boldClosest = -1;
   for (std::size_t i = 0; i < options.size() && i < kWeighed; ++i) {
     const Option& o = options[i];
-    const auto route = map_.route(here, o.from);
+    const auto route = map_.routeAlong(distances, o.from);
     if (!route) {
       bot_.log("  no route to ").log(o.item->name()).log("\n");
       continue;
     }
     const bool hidden = !o.item->parent()->name().starts_with("Floor");
-    const float stand = o.item == &exit_ ? 2.0f : hidden ? kTakeHidden : kTakeOpen;
+    const float stand = std::max(standSeconds_[o.item], o.item == &exit_ ? 2.0f : hidden ? kTakeHidden : kTakeOpen);
     const float speed = speedFor(30);
     const float closest = threats_.forecast(*route, speed * kPace, stand, s).closest;
-    if (closest < kSafe) {
+    if (closest < safeDistance()) {
       bot_.log("  not now: ").log(o.item->name()).log(" (").log(closest).log(" m)\n");
+      if (closest > boldClosest) {
+        boldClosest = closest;
+        boldRoute = route;
+        boldOption = &o;
+      }
       continue;
     }
     bot_.log("go for ").log(o.item->name()).log(" (monsters no closer than ").log(closest).log(" m)\n");
-    if (!bot_.walk(*route)) return true;
-    if (o.item == &exit_) {
-      bot_.walkInto(exit_, 3);
-      return true;
-    }
-    if (!bot_.takeHere(*o.item) && !inDanger()) ++failures_[o.item];
+    return carryOut(*route, *o.item);
+  }
+  if (!bold || !boldOption) return false;
+  bot_.log("risk ").log(boldOption->item->name()).log("\n");
+  return carryOut(*boldRoute, *boldOption->item);
+}
+
+bool Gatherer::carryOut(const std::vector<Spot>& route, Object& item) {
+  // A door the hand opened may stand in the way of the very spot: close to it does as well.
+  if (!bot_.walk(route) && (inDanger() || glm::length(bot_.where().xz - route.back().xz) > kNearEnough)) {
+    if (!inDanger()) ++failures_[&item];
     return true;
   }
-  return false;
+  if (&item == &exit_) {
+    bot_.walkInto(exit_, 3);
+    return true;
+  }
+  const float started = bot_.playedSeconds();
+  const bool taken = bot_.takeHere(item);
+  // The monsters' forecast for the next try allows as long as this one took.
+  standSeconds_[&item] = std::max(standSeconds_[&item], bot_.playedSeconds() - started);
+  if (taken) bot_.log("  now ").log(progress()).log("\n");
+  else ++failures_[&item];  // interrupted or not, the next try starts from the next place
+  return true;
 }
 
 bool Gatherer::drinkSomething() {
@@ -161,10 +192,11 @@ void Gatherer::evade() {
   for (std::size_t i = 0; i < around.size(); i += std::max<std::size_t>(1, around.size() / kEvasions))
     places.push_back(around[i]);
   const Threats::Shield s = shield();
+  const auto distances = map_.distancesFrom(here);
   std::optional<std::vector<Spot>> best;
   float bestScore = -INFINITY;
   for (const Spot& p : places) {
-    auto route = map_.route(here, p);
+    auto route = map_.routeAlong(distances, p);
     if (!route) continue;
     const auto f = threats_.forecast(*route, speedFor(30) * kPace, 0, s);
     const float score = std::min(f.closest, kSafe) * 100 + std::min(f.nearestAtEnd, Threats::kRange + 1);
@@ -195,7 +227,9 @@ void Gatherer::playOnce(bool leave) {
   }
   threats_.refresh();
   const float before = bot_.playedSeconds();
-  if (!takeSafeOne(leave) && !drinkSomething()) evade();
+  // Walking away helps only from a monster that hunts the body; else the least dangerous plan is tried.
+  const bool hunted = threats_.nearestOn(bot_.where().floor, bot_.where().xz) <= Threats::kRange;
+  if (!takeSafeOne(leave, false) && !drinkSomething() && (hunted || !takeSafeOne(leave, true))) evade();
   if (bot_.playedSeconds() == before) bot_.idle(0.1f);  // a plan given up at once: the house moves on
 }
 

@@ -3,8 +3,9 @@
 // asks for, and out through the exit door. Of what is still wanted it goes for the nearest thing it can
 // take before a monster would catch it, as the monsters' forecast says; when nothing is safe it drinks
 // a potion (the yellow one keeps the monsters off, the green one makes those that come up vanish, the red
-// one doubles its speed), or else walks where the monsters come least near, another floor if need be.
-// A capture costs what was carried: it starts over from the bed.
+// one doubles its speed), or else walks where the monsters come least near, another floor if need be;
+// with no monster after it, it tries the thing they come least near to. A capture costs what was
+// carried and starts over from the bed, but the monster that made it walks slower from then on.
 #include <map>
 #include <string>
 #include <vector>
@@ -43,9 +44,13 @@ class Gatherer {
   float effectLeft(const Potion& p) const;
   int stock(const Potion& p) const;
   Threats::Shield shield() const;
+  float safeDistance() const;
   float speedFor(float seconds) const;
-  // Takes the nearest wanted thing that the monsters leave time for; false when none does.
-  bool takeSafeOne(bool leave);
+  // Takes the nearest wanted thing that the monsters leave time for; false when none does. `bold`:
+  // else the one they come least near to.
+  bool takeSafeOne(bool leave, bool bold);
+  // Walks `route` to `item` and takes it (walks through it, the exit door).
+  bool carryOut(const std::vector<Spot>& route, Object& item);
   bool drinkSomething();
   void evade();
   // Takes, drinks or walks away once; `leave`: heads for the exit once everything is gathered.
@@ -62,6 +67,7 @@ class Gatherer {
   std::vector<Object*> buckets_, documents_, money_, keys_, potions_;
   std::vector<Potion> drinks_;  // yellow, green, red: the order they are drunk in when nothing is safe
   std::map<const Object*, int> failures_;  // takes that came to nothing, by thing
+  std::map<const Object*, float> standSeconds_;  // the longest a take of the thing has lasted
 };
 
 }  // namespace dh::bot

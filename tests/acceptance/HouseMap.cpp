@@ -96,8 +96,8 @@ bool HouseMap::straight(const Spot& a, const Spot& b) const {
   return true;
 }
 
-HouseMap::Search HouseMap::search(const Spot& start, std::optional<Spot> goal) const {
-  Search st{std::vector<float>(walkable_.size(), INFINITY), std::vector<int>(walkable_.size(), -1)};
+HouseMap::Distances HouseMap::search(const Spot& start, std::optional<Spot> goal) const {
+  Distances st{std::vector<float>(walkable_.size(), INFINITY), std::vector<int>(walkable_.size(), -1)};
   const auto s = nodeAt(start);
   if (!s) return st;
   const int si = index(s->floor, s->col, s->row);
@@ -112,12 +112,12 @@ HouseMap::Search HouseMap::search(const Spot& start, std::optional<Spot> goal) c
   using Entry = std::pair<float, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   auto relax = [&](int from, int to, float step) {
-    if (st.cost[from] + step >= st.cost[to]) return;
-    st.cost[to] = st.cost[from] + step;
+    if (st.metres[from] + step >= st.metres[to]) return;
+    st.metres[to] = st.metres[from] + step;
     st.from[to] = from;
-    open.push({st.cost[to] + guess(to), to});
+    open.push({st.metres[to] + guess(to), to});
   };
-  st.cost[si] = 0;
+  st.metres[si] = 0;
   open.push({guess(si), si});
   // A body standing closer to a wall or a piece of furniture than the map keeps starts from the open
   // cells next to it.
@@ -130,7 +130,7 @@ HouseMap::Search HouseMap::search(const Spot& start, std::optional<Spot> goal) c
     const auto [priority, n] = open.top();
     open.pop();
     if (n == gi) break;
-    if (priority > st.cost[n] + guess(n)) continue;  // a stale entry
+    if (priority > st.metres[n] + guess(n)) continue;  // a stale entry
     const Node at = *nodeAt(spotOf(n));
     for (int dr = -1; dr <= 1; ++dr)
       for (int dc = -1; dc <= 1; ++dc) {
@@ -148,7 +148,7 @@ HouseMap::Search HouseMap::search(const Spot& start, std::optional<Spot> goal) c
   return st;
 }
 
-HouseMap::Distances HouseMap::distancesFrom(const Spot& from) const { return {search(from, std::nullopt).cost}; }
+HouseMap::Distances HouseMap::distancesFrom(const Spot& from) const { return search(from, std::nullopt); }
 
 float HouseMap::at(const Distances& d, const Spot& s) const {
   const auto n = nodeAt(s);
@@ -156,11 +156,14 @@ float HouseMap::at(const Distances& d, const Spot& s) const {
 }
 
 std::optional<std::vector<Spot>> HouseMap::route(const Spot& from, const Spot& to) const {
+  return routeAlong(search(from, to), to);
+}
+
+std::optional<std::vector<Spot>> HouseMap::routeAlong(const Distances& st, const Spot& to) const {
   const auto goal = nodeAt(to);
   if (!goal || !clear(goal->floor, goal->col, goal->row)) return std::nullopt;
-  const Search st = search(from, to);
   int n = index(goal->floor, goal->col, goal->row);
-  if (!std::isfinite(st.cost[n])) return std::nullopt;
+  if (!std::isfinite(st.metres[n])) return std::nullopt;
   std::vector<Spot> cells{spotOf(n)};
   while (st.from[n] >= 0) cells.insert(cells.begin(), spotOf(n = st.from[n]));
   // Keeps only the corners: from each kept point, the farthest cell still in a straight walkable line.

@@ -34,9 +34,12 @@ class HouseMap {
   // leads), stairs counted by their length; `at` reads it for a place.
   struct Distances {
     std::vector<float> metres;
+    std::vector<int> from;  // the node before on the way there, -1 at the start
   };
   Distances distancesFrom(const Spot& from) const;
   float at(const Distances& d, const Spot& s) const;
+  // The walk to `to` from where `d` was measured, as `route` gives it.
+  std::optional<std::vector<Spot>> routeAlong(const Distances& d, const Spot& to) const;
   // Walkable places whose centre lies between `nearest` and `farthest` metres of `xz` on `floor`,
   // nearest first.
   std::vector<Spot> around(int floor, Vec2 xz, float nearest, float farthest) const;
@@ -52,16 +55,12 @@ class HouseMap {
   struct Node {
     int floor, col, row;
   };
-  struct Search {
-    std::vector<float> cost;  // metres from the start, by node
-    std::vector<int> from;    // the node before on the way there, -1 at the start
-  };
   int index(int floor, int col, int row) const { return ((floor - kLowest) * kRows + row) * kCols + col; }
   std::optional<Node> nodeAt(const Spot& s) const;
   Spot spotOf(int node) const;
   bool clear(int floor, int col, int row) const;
   bool straight(const Spot& a, const Spot& b) const;
-  Search search(const Spot& from, std::optional<Spot> to) const;
+  Distances search(const Spot& from, std::optional<Spot> to) const;
 
   std::vector<char> walkable_;  // by index(): a body can stand here
   struct Stair {

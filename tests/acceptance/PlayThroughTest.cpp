@@ -1,6 +1,6 @@
-// The game played by the bot at the easiest difficulty: from the main menu into the house, a bucket and
-// the key gathered in the face of the monsters; and a game lost to the countdown, restarted from the
-// death panel.
+// The game played whole by the bot at the easiest difficulty: from the main menu into the house, a
+// bucket, twelve documents, three money bags and the key gathered in the face of the monsters, and out
+// through the exit door; and a game lost to the countdown, restarted from the death panel.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 10;
 constexpr float kKeyLimit = 240;  // seconds of game time for a bucket and the key
+constexpr float kPlayLimit = 1200;  // and for the whole game
 
 // The house loaded on the main menu (the first-run pages behind), its map and a bot in it.
 struct House {
@@ -50,9 +51,9 @@ struct House {
   }
 };
 
-// The part of the game that the bot plays well already: a bucket, and the key out of its drawer (the
-// drawn spot is a cabinet of the cellar), taken in the face of the cellar's monsters, a capture or more
-// on the way being only a setback.
+// The cellar's part alone, quick to run: a bucket, and the key out of its drawer (the drawn spot is a
+// cabinet of the cellar), taken in the face of the cellar's monsters, a capture on the way being only a
+// setback.
 TEST(PlayThrough, GathersABucketAndTheKeyInTheCellar) {
   House h;
   ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
@@ -62,6 +63,18 @@ TEST(PlayThrough, GathersABucketAndTheKeyInTheCellar) {
   EXPECT_EQ(h.sim.get("active:Raycasthit.Anahtarİmg"), "true");
   EXPECT_EQ(h.sim.get("Raycasthit.Acil"), "1");
   for (const auto* key : h.named([](const std::string& n) { return n == "EvAnahtari"; })) EXPECT_FALSE(key->activeInHierarchy());
+}
+
+TEST(PlayThrough, WinsTheEasiestLevel) {
+  House h;
+  ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
+  Gatherer gatherer(h.sim, *h.bot, *h.map, {12, 3});
+  ASSERT_TRUE(gatherer.playToTheExit(kPlayLimit)) << "got only to " << gatherer.progress() << "\n" << h.bot->journal();
+  EXPECT_EQ(h.sim.get("active:KapiAnahtar.SonHikaye"), "true");
+  EXPECT_EQ(h.sim.get("pref:Tik0"), "1");
+  EXPECT_EQ(h.sim.get("active:KapiAnahtar.Tik[0]"), "true");
+  EXPECT_GE(std::stoi(h.sim.get("Raycasthit.BelgeAdet")), 12);
+  EXPECT_GE(std::stoi(h.sim.get("Raycasthit.ParaAdet")), 3);
 }
 
 TEST(PlayThrough, LosesToTheCountdownAndRestarts) {
