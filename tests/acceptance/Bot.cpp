@@ -229,6 +229,18 @@ bool Bot::handOfferedOn(const Object& target) {
 }
 
 std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances& distances) const {
+  auto known = inReach_.find(&item);
+  if (known == inReach_.end()) known = inReach_.emplace(&item, placesInReach(item)).first;
+  std::vector<std::pair<float, Spot>> spots;
+  for (const Spot& s : known->second)
+    if (const float walk = map_.at(distances, s); std::isfinite(walk)) spots.push_back({walk, s});
+  std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Spot> out;
+  for (const auto& s : spots) out.push_back(s.second);
+  return out;
+}
+
+std::vector<Spot> Bot::placesInReach(const Object& item) const {
   const Vec3 at = item.position();
   const int floor = HouseMap::floorAt(at.y + 0.5f);
   const auto openers = openersOf(item);
@@ -236,7 +248,7 @@ std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances&
   const Object* piece = furnitureOf(item);
   const float eye = rt_.mainCamera()->position().y - HouseMap::floorY(where().floor);
   const float reach = item.tag() == "Belgeler" || item.tag() == "Paralar" ? kPaperReach : kHandReach;
-  std::vector<std::pair<float, Spot>> spots;
+  std::vector<Spot> spots;
   for (const Spot& s : map_.around(floor, Vec2(at.x, at.z), 0.5f, 1.3f)) {
     const Vec3 from(s.xz.x, HouseMap::floorY(floor) + eye, s.xz.y);
     if (glm::length(at - from) > reach) continue;
@@ -246,13 +258,9 @@ std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances&
     const bool seen = !rt_.raycast(from, dir, glm::length(front - from) + 0.3f, hit) ||
                       glm::length(from + dir * hit.distance - front) < 0.6f ||
                       (piece && within(static_cast<const Object*>(hit.object), *piece));
-    const float walk = map_.at(distances, s);
-    if (seen && std::isfinite(walk)) spots.push_back({walk, s});
+    if (seen) spots.push_back(s);
   }
-  std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Spot> out;
-  for (const auto& s : spots) out.push_back(s.second);
-  return out;
+  return spots;
 }
 
 bool Bot::isOpen(const Object& o) const {

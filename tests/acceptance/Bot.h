@@ -73,6 +73,9 @@ class Bot {
   bool alarmed();
   // Turns the view onto `target` and waits for the hand to be offered on it (or a part of it).
   bool handOfferedOn(const Object& target);
+  // The places near `item` from which the hand reaches it and the eye sees it or what it lies in, as
+  // the house stood when the bot first looked.
+  std::vector<Spot> placesInReach(const Object& item) const;
   // A drawer, door or cushion the bot has met stands away from where it first saw it.
   bool isOpen(const Object& o) const;
 
@@ -88,6 +91,7 @@ class Bot {
   Object& hand_;
   std::function<bool()> alarm_;
   std::map<const Object*, std::pair<Vec3, Quat>> restPoses_;  // of the drawers, doors and cushions met
+  mutable std::map<const Object*, std::vector<Spot>> inReach_;  // placesInReach, by thing
   std::optional<Vec2> finger_;  // the look field's finger while down
   // The turns of the last frames, which the view shows only this many frames after the finger moved.
   static constexpr int kLag = 2;
