@@ -18,9 +18,12 @@ constexpr float kWalkSpeed = 3.0f;
 // Of the wanted things, this many of the nearest are weighed each time; a potion counts nearer by half.
 constexpr std::size_t kWeighed = 6;
 constexpr float kPotionPull = 0.5f;
+constexpr int kPotionSlots = 3;
 constexpr std::size_t kEvasions = 40;  // places weighed to walk away to
 constexpr int kTries = 3;  // a thing not taken this often is given up
 constexpr float kNearEnough = 0.8f;
+
+bool isPotion(const Object& o) { return o.name().find("Iksir") != std::string::npos; }
 
 }  // namespace
 
@@ -39,7 +42,7 @@ Gatherer::Gatherer(Sim& sim, Bot& bot, const HouseMap& map, Goal goal)
     if (o->tag() == "Belgeler") documents_.push_back(o.get());
     if (o->tag() == "Paralar") money_.push_back(o.get());
     if (n == "EvAnahtari") keys_.push_back(o.get());
-    if (n.find("Iksir") != std::string::npos && o->collider) potions_.push_back(o.get());
+    if (isPotion(*o) && o->collider) potions_.push_back(o.get());
   }
 }
 
@@ -118,13 +121,19 @@ bool Gatherer::takeSafeOne(bool leave, bool bold) {
       if (failures_[item] >= kTries) continue;
       const auto spots = bot_.reachSpots(*item, distances);
       if (spots.empty()) continue;
-      const bool potion = item->name().find("Iksir") != std::string::npos;
+      const bool potion = isPotion(*item);
       // After a take that came to nothing, the next place in reach.
       const Spot& from = spots[std::min<std::size_t>(failures_[item], spots.size() - 1)];
       options.push_back({map_.at(distances, from) * (potion ? kPotionPull : 1.0f), item, from});
     }
   }
   std::sort(options.begin(), options.end(), [](const Option& a, const Option& b) { return a.rank < b.rank; });
+  // Potions take a few of the places weighed at most, so that they never crowd out what the goal needs.
+  std::vector<Option> weighed;
+  int potions = 0;
+  for (const Option& o : options)
+    if (weighed.size() < kWeighed && (!isPotion(*o.item) || potions++ < kPotionSlots)) weighed.push_back(o);
+  options = std::move(weighed);
   const Threats::Shield s = shield();
   // Boldly: the one the monsters come least near to.
   std::optional<std::vector<Spot>> boldRoute;

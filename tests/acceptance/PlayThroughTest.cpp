@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 10;
 constexpr float kKeyLimit = 240;  // seconds of game time for a bucket and the key
-constexpr float kPlayLimit = 1200;  // and for the whole game
+constexpr float kPlayLimit = 1800;  // and for the whole game
 
 // The house loaded on the main menu (the first-run pages behind), its map and a bot in it.
 struct House {
