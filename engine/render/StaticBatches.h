@@ -15,7 +15,7 @@ namespace dh {
 
 class StaticBatches {
  public:
-  static constexpr float kChunkSize = 16.0f;
+  static constexpr float kChunkSize = 4.0f;
   // A sheet is at most this thick and covers at least this much ground (square metres).
   static constexpr float kSheetThickness = 0.3f;
   static constexpr float kSheetArea = 4.0f;

@@ -1,5 +1,6 @@
 // Static meshes merged per floor and rebuilt only when told; floors out of view are not drawn.
 #include "OffscreenFixture.h"
+#include "engine/render/StaticBatches.h"
 
 namespace dh::testing {
 namespace {
@@ -96,9 +97,12 @@ TEST_F(BatchingTest, StaticMeshesAreRebuiltOnlyWhenTheVersionChanges) {
 
 TEST_F(BatchingTest, ManyStaticBoxesOfAFloorShareOneDrawCall) {
   RenderFrame frame = darkFrame();
-  for (int i = 0; i < 50; ++i) {  // all within one stretch of ground (x and z from 0 to 16)
-    MeshInstance m = box({0.2f + 0.45f * static_cast<float>(i % 10), 0.45f * static_cast<float>(i / 10), 8},
-                         glm::vec3(0.4f));
+  // All within one stretch of ground: x from 0.2 to 0.4 short of its far edge, z in the middle of one.
+  const float step = (StaticBatches::kChunkSize - 0.6f) / 9.0f;
+  for (int i = 0; i < 50; ++i) {
+    MeshInstance m = box({0.2f + step * static_cast<float>(i % 10), 0.45f * static_cast<float>(i / 10),
+                          StaticBatches::kChunkSize * 2.5f},
+                         glm::vec3(std::min(0.4f, step)));
     m.isStatic = true;
     frame.meshes.push_back(m);
   }
