@@ -7,11 +7,14 @@
 namespace dh {
 
 namespace {
+// On a software rasteriser a frame's cost is nearly all pixels times lights: the effects add little.
+// The default keeps every effect and three lights at 0.6 of the output's size, which in the house's
+// dark barely shows against 0.7 and is a quarter fewer pixels.
 constexpr std::array<QualitySettings, 5> kPresets{{
     // scale  lights specular detail smoothFog vignette grain
     {0.5f, 2, false, false, false, false, false},
-    {0.67f, 3, false, true, false, true, false},
-    {0.7f, 3, true, true, true, true, true},
+    {0.55f, 3, false, true, false, true, false},
+    {0.6f, 3, true, true, true, true, true},
     {1.0f, 6, true, true, true, true, true},
     {1.0f, 8, true, true, true, true, true},
 }};
