@@ -15,6 +15,7 @@ constexpr float kWalkAngle = 30.0f;    // walks into a door only while facing it
 constexpr float kStuckSeconds = 1.5f;  // no progress for this long ends a leg
 // The hand reaches every kind of thing from this far, documents and money bags from farther.
 constexpr float kHandReach = 1.75f, kPaperReach = 2.2f;
+constexpr float kEyeHeight = 1.72f;  // the standing body's camera above its floor
 // A drawer slides out, a door or a cushion swings open within this.
 constexpr float kOpenSeconds = 1.0f;
 
@@ -230,7 +231,11 @@ bool Bot::handOfferedOn(const Object& target) {
 
 std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances& distances) const {
   auto known = inReach_.find(&item);
-  if (known == inReach_.end()) known = inReach_.emplace(&item, placesInReach(item)).first;
+  if (known == inReach_.end()) {
+    auto places = placesInReach(item);
+    if (places.empty()) return {};  // looked for again next time: what hid the places may have moved
+    known = inReach_.emplace(&item, std::move(places)).first;
+  }
   std::vector<std::pair<float, Spot>> spots;
   for (const Spot& s : known->second)
     if (const float walk = map_.at(distances, s); std::isfinite(walk)) spots.push_back({walk, s});
@@ -246,12 +251,12 @@ std::vector<Spot> Bot::placesInReach(const Object& item) const {
   const auto openers = openersOf(item);
   const Vec3 front = openers.empty() ? at : centreOf(*openers.front());
   const Object* piece = furnitureOf(item);
-  const float eye = rt_.mainCamera()->position().y - HouseMap::floorY(where().floor);
   const float reach = item.tag() == "Belgeler" || item.tag() == "Paralar" ? kPaperReach : kHandReach;
-  std::vector<Spot> spots;
+  std::vector<Spot> spots, inReach;
   for (const Spot& s : map_.around(floor, Vec2(at.x, at.z), 0.5f, 1.3f)) {
-    const Vec3 from(s.xz.x, HouseMap::floorY(floor) + eye, s.xz.y);
+    const Vec3 from(s.xz.x, HouseMap::floorY(floor) + kEyeHeight, s.xz.y);
     if (glm::length(at - from) > reach) continue;
+    inReach.push_back(s);
     RayHit hit;
     const Vec3 dir = glm::normalize(front - from);
     // In sight: the thing, or what it lies in.
@@ -260,7 +265,8 @@ std::vector<Spot> Bot::placesInReach(const Object& item) const {
                       (piece && within(static_cast<const Object*>(hit.object), *piece));
     if (seen) spots.push_back(s);
   }
-  return spots;
+  // Something the hand opened may stand in the way of every one of them: the hand may still get past.
+  return spots.empty() ? inReach : spots;
 }
 
 bool Bot::isOpen(const Object& o) const {
