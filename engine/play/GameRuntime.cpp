@@ -2,7 +2,23 @@
 
 #include "engine/runtime/Headless.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace dh {
+namespace {
+
+// The scene's JSON document was made and freed on the loading thread's own heap, which the allocator
+// keeps resident for that thread (some megabytes the rest of the game never reuses): hand its free
+// pages back.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Runtime> makeGameRuntime(const std::vector<const ScriptType*>& types, const GameOptions& options) {
   const bool playing = options.mode == GameMode::Play;
@@ -20,6 +36,7 @@ std::future<std::unique_ptr<Runtime>> loadGameRuntime(const std::vector<const Sc
   return std::async(std::launch::async, [&types, &times, options = std::move(options)] {
     auto rt = makeGameRuntime(types, options);
     rt->load();
+    releaseFreedMemory();
     times.mark("scene");
     return rt;
   });
