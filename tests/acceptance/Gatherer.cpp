@@ -9,7 +9,7 @@ namespace {
 // A plan is taken when no monster is forecast to come closer than this; a walk or a take stops when
 // one does come this close.
 constexpr float kSafe = 2.0f, kAlarm = 1.3f;
-constexpr float kCaution = 0.2f;  // metres more for each document or money bag carried
+constexpr float kCaution = 0.5f;  // metres more for each document or money bag carried
 // The body covers its routes slower than it walks: it slows at their corners and climbs the stairs.
 constexpr float kPace = 0.8f;
 // Standing to take a thing lying in the open, or one a drawer, door or cushion hides.
