@@ -18,15 +18,31 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std:
 // Corners in the order bottom-left, top-left, top-right, bottom-right, as the draw list gives them.
 constexpr std::array<int, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
 
+// The part [from, to] of the shape's rectangle, its local coordinates those of the whole rectangle.
+void appendPart(const ui::ShapeQuad& q, glm::vec2 from, glm::vec2 to, std::vector<UiVertex>& out) {
+  const glm::vec2 lo = q.rect.min, size = q.rect.max - q.rect.min;
+  const std::array<glm::vec2, 4> corners{from, {from.x, to.y}, to, {to.x, from.y}};
+  for (int c : kQuadCorners) {
+    out.push_back({corners[c], (corners[c] - lo) / size, size,
+                   {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)},
+                   static_cast<float>(q.shape)});
+  }
+}
+
+// A frame is drawn as the four bands along its edges that its outline (and the pixel that smooths it)
+// can touch: its inside would be shaded for nothing.
 void appendShape(const ui::ShapeQuad& q, std::vector<UiVertex>& out) {
   const glm::vec2 lo = q.rect.min, hi = q.rect.max;
-  const std::array<glm::vec2, 4> corners{lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
-  const std::array<glm::vec2, 4> local{glm::vec2{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  for (int c : kQuadCorners) {
-    UiVertex v{corners[c], local[c], hi - lo, {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)},
-               static_cast<float>(q.shape)};
-    out.push_back(v);
+  const glm::vec2 size = hi - lo;
+  const float band = std::max(2.0f, std::min(size.x, size.y) * 0.04f) + 1.0f;  // the shader's stroke, and a pixel
+  if (q.shape != ui::Shape::Frame || 2.0f * band >= std::min(size.x, size.y)) {
+    appendPart(q, lo, hi, out);
+    return;
   }
+  appendPart(q, lo, {hi.x, lo.y + band}, out);
+  appendPart(q, {lo.x, hi.y - band}, hi, out);
+  appendPart(q, {lo.x, lo.y + band}, {lo.x + band, hi.y - band}, out);
+  appendPart(q, {hi.x - band, lo.y + band}, {hi.x, hi.y - band}, out);
 }
 
 void appendGlyph(const ui::GlyphQuad& g, std::vector<UiVertex>& out) {
@@ -46,12 +62,13 @@ bool invisible(const ui::GlyphQuad& g) {
 }
 
 // Which program draws a quad of this kind.
-enum ProgramOf : std::size_t { kGlyphs, kRects, kSymbols };
-constexpr std::array<const char*, 3> kVariants{"GLYPHS", "RECTS", "SYMBOLS"};
+enum ProgramOf : std::size_t { kGlyphs, kRects, kFrames, kSymbols };
+constexpr std::array<const char*, 4> kVariants{"GLYPHS", "RECTS", "FRAMES", "SYMBOLS"};
 
 ProgramOf programOf(float kind) {
   if (kind == kGlyphKind) return kGlyphs;
-  return kind == static_cast<float>(ui::Shape::Rect) ? kRects : kSymbols;
+  if (kind == static_cast<float>(ui::Shape::Rect)) return kRects;
+  return kind == static_cast<float>(ui::Shape::Frame) ? kFrames : kSymbols;
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class UiPass {
     ShaderProgram program;
     GLint screen, atlas;
   };
-  std::array<std::unique_ptr<Program>, 3> programs_;  // glyphs, rectangles, symbols
+  std::array<std::unique_ptr<Program>, 4> programs_;  // glyphs, rectangles, frames, symbols
   gl::VertexArray vertexArray_;
   gl::Buffer vertices_;
   gl::Texture atlas_;

@@ -1,7 +1,8 @@
 // The UI over the 3-D view: coloured shapes drawn procedurally inside their rectangles, and glyphs
-// from the font atlas with per-vertex colours. The fragment shader is compiled three times (UiPass
-// says which with a #define): glyphs, plain rectangles, and the drawn symbols. A software rasteriser
-// runs every branch of a shader for every pixel, so neither of the common two pays for the symbols.
+// from the font atlas with per-vertex colours. The fragment shader is compiled four times (UiPass
+// says which with a #define): glyphs, plain rectangles, frames (the menus' outlines), and the other
+// drawn symbols. A software rasteriser runs every branch of a shader for every pixel, so none of the
+// common three pays for the symbols.
 #include "engine/render/ShaderSources.h"
 
 namespace dh::shaders {
@@ -74,6 +75,10 @@ void main() {
   fragColor = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_local).r);
 #elif defined(RECTS)
   fragColor = v_color;
+#elif defined(FRAMES)
+  vec2 px = (v_local - 0.5) * v_size;
+  float thin = max(2.0, min(v_size.x, v_size.y) * 0.04);
+  fragColor = vec4(v_color.rgb, v_color.a * cover(abs(box(px, v_size * 0.5 - thin * 0.5)) - thin * 0.5));
 #else
   vec2 px = (v_local - 0.5) * v_size;  // pixels from the centre
   float side = min(v_size.x, v_size.y);
@@ -91,9 +96,6 @@ void main() {
   } else if (v_kind == HAND) {
     vec2 p = vec2(0.5) + px / side;  // the symbol keeps its proportions in a wide rectangle
     a = cover(hand(p) * side);
-  } else if (v_kind == FRAME) {
-    float thin = max(2.0, side * 0.04);
-    a = cover(abs(box(px, v_size * 0.5 - thin * 0.5)) - thin * 0.5);
   }
   fragColor = vec4(v_color.rgb, v_color.a * a);
 #endif
