@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Sim.h"
+#include "tests/house/LoadedHouse.h"
 
 namespace {
 
@@ -15,16 +15,7 @@ std::vector<std::string> numbered(const std::string& stem, int from, int to) {
   return out;
 }
 
-class HouseContents : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    sim = new dh::Sim(DH_SOURCE_DIR "/scenes/house.json");
-    ASSERT_TRUE(sim->run("load"));
-  }
-  static void TearDownTestSuite() { delete sim; }
-  static dh::Sim* sim;
-};
-dh::Sim* HouseContents::sim = nullptr;
+class HouseContents : public dh::test::LoadedHouse {};
 
 TEST_F(HouseContents, WiredListsHoldEveryEntryTheScriptsUse) {
   const std::pair<const char*, int> lists[] = {

@@ -4,21 +4,12 @@
 
 #include <string>
 
-#include "engine/core/Sim.h"
 #include "game/Texts/LabelTexts.h"
+#include "tests/house/LoadedHouse.h"
 
 namespace {
 
-class HouseScreens : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    sim = new dh::Sim(DH_SOURCE_DIR "/scenes/house.json");
-    ASSERT_TRUE(sim->run("load"));
-  }
-  static void TearDownTestSuite() { delete sim; }
-  static dh::Sim* sim;
-};
-dh::Sim* HouseScreens::sim = nullptr;
+class HouseScreens : public dh::test::LoadedHouse {};
 
 TEST_F(HouseScreens, EveryWidgetFieldRefersToAnObject) {
   const char* fields[] = {
