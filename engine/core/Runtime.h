@@ -25,7 +25,7 @@ class Runtime final : public Engine, public ActivationListener {
  public:
   struct Options {
     std::string scenePath;
-    std::string prefsPath;  // empty: keep preferences in memory
+    std::string prefsPath = {};  // empty: keep preferences in memory
     std::uint64_t seed = 1;
     Vec2 screen{1920, 1080};
   };

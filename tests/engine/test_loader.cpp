@@ -14,7 +14,7 @@ namespace {
 std::string loadError(const std::string& objectsJson) {
   const auto file = std::filesystem::temp_directory_path() / ("dh-scene-" + std::to_string(::getpid()) + ".json");
   std::ofstream(file) << R"({"name": "t", "objects": [)" << objectsJson << "]}";
-  Runtime rt(probeTypes(), {file.string()});
+  Runtime rt(probeTypes(), {.scenePath = file.string()});
   try {
     rt.load();
   } catch (const SceneError& e) {
@@ -56,10 +56,10 @@ TEST(SceneLoading, AuthoringErrorsNameTheFileTheObjectAndTheField) {
 TEST(SceneLoading, AMalformedFileIsReportedAsSuch) {
   const auto file = std::filesystem::temp_directory_path() / "dh-broken.json";
   std::ofstream(file) << "{ \"objects\": [ ";
-  Runtime rt(probeTypes(), {file.string()});
+  Runtime rt(probeTypes(), {.scenePath = file.string()});
   EXPECT_THROW(rt.load(), SceneError);
   std::filesystem::remove(file);
-  Runtime none(probeTypes(), {"/nonexistent/scene.json"});
+  Runtime none(probeTypes(), {.scenePath = "/nonexistent/scene.json"});
   EXPECT_THROW(none.load(), SceneError);
 }
 

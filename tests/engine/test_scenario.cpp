@@ -10,7 +10,7 @@ namespace dh::test {
 namespace {
 
 int runScript(const std::string& script, std::string* out = nullptr) {
-  Runtime rt(probeTypes(), {DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
+  Runtime rt(probeTypes(), {.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
   std::ostringstream o;
   Scenario sc(rt, o);
   std::istringstream in(script);
@@ -47,7 +47,7 @@ TEST(Scenario, MalformedLinesAndUnknownTargetsExitWithTwo) {
 }
 
 TEST(Scenario, TheViewRayCanBeFixed) {
-  Runtime rt(probeTypes(), {DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
+  Runtime rt(probeTypes(), {.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
   std::ostringstream o;
   Scenario sc(rt, o);
   sc.runLine("load", 1);

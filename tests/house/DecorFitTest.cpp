@@ -95,7 +95,9 @@ TEST(DecorFit, HungAndCentredPiecesFollowTheirOwnRules) {
     const auto spots = fit.place(c.piece, c.entry);
     EXPECT_EQ(spots.size(), c.spots) << c.what;
     for (const Spot& s : spots) {
-      if (c.piece.outerOnly) EXPECT_TRUE(s.at.y > 5.5f || s.at.x < 1.5f) << c.what << " on an inside wall";
+      if (c.piece.outerOnly) {
+        EXPECT_TRUE(s.at.y > 5.5f || s.at.x < 1.5f) << c.what << " on an inside wall";
+      }
       if (c.piece.mount == Mount::Centre) {
         EXPECT_EQ(s.at, Vec2(5, 4)) << c.what;
         EXPECT_EQ(s.size, Vec3(4, 0.01f, 2)) << c.what;

@@ -139,8 +139,9 @@ TEST(HouseDecor, SolidPiecesStandAgainstAWallClearOfDoorwaysStairsAndTheThingsOf
     EXPECT_LE(toWall(grid, p), kAgainst) << o->path() << " stands away from the walls";
     const Vec2 centre = (p.lo + p.hi) * 0.5f;
     for (const Plan& door : passages(grid))
-      if (inSight(grid, centre, (door.lo + door.hi) * 0.5f))
+      if (inSight(grid, centre, (door.lo + door.hi) * 0.5f)) {
         EXPECT_GE(gap(p, door), kClear - 1e-3f) << o->path() << " near the passage at " << door.lo.x << " " << door.lo.y;
+      }
     for (const Object* t : things) {
       const Vec2 at(t->position().x, t->position().z);
       if (floorOf(t->position().y + 0.01f) != floor || !inSight(grid, centre, at)) continue;

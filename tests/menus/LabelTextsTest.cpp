@@ -52,8 +52,10 @@ TEST(LabelTexts, StoriesShowNoMissingGlyphs) {
       ASSERT_NE(label, labelTexts().end());
       EXPECT_EQ(shown, label->text[language]) << id << " in language " << language;
       for (const char32_t cp : ui::decodeUtf8(shown))
-        if (cp != '\n') EXPECT_NE(font.glyph(cp), nullptr) << id << " in language " << language << ": U+" << std::hex
-                                                           << static_cast<unsigned>(cp);
+        if (cp != '\n') {
+          EXPECT_NE(font.glyph(cp), nullptr)
+              << id << " in language " << language << ": U+" << std::hex << static_cast<unsigned>(cp);
+        }
     }
   }
 }

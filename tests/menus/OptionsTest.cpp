@@ -39,7 +39,9 @@ TEST(Options, QualityAndDifficultyChoices) {
         for (std::size_t m = 0; m < g.buttons.size(); ++m)
           EXPECT_EQ(sim.get(std::string("active:Canvas/Menu/") + g.folder + "/" + g.buttons[m] + "/Mark"),
                     m == b ? "true" : "false");
-        if (std::string(g.key) == "Quality") EXPECT_EQ(sim.runtime().qualityLevel(), value);
+        if (std::string(g.key) == "Quality") {
+          EXPECT_EQ(sim.runtime().qualityLevel(), value);
+        }
       }
     }
   }

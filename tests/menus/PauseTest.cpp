@@ -65,7 +65,9 @@ TEST(Pause, ContinueStartsNoSoundThatWasSilent) {
   ASSERT_TRUE(sim.run("press Canvas/Pause\npress Canvas/Menu/Continue"));
   EXPECT_TRUE(sim.sound("GameSound").isPlaying());
   for (const char* s : kHeld)
-    if (std::string(s) != "GameSound") EXPECT_FALSE(sim.sound(s).isPlaying()) << s;
+    if (std::string(s) != "GameSound") {
+      EXPECT_FALSE(sim.sound(s).isPlaying()) << s;
+    }
 }
 
 TEST(Pause, BackToMenuNoThenContinue) {

@@ -162,7 +162,9 @@ TEST(ScrollingText, FadeHeightsOnA1080PixelScreen) {
   for (const auto& [y, alpha] : rows) {
     const auto a = fadeAlphaAt(y, 607.5f, 810);
     EXPECT_EQ(a.has_value(), alpha.has_value()) << y;
-    if (a && alpha) EXPECT_EQ(*a, *alpha) << y;
+    if (a && alpha) {
+      EXPECT_EQ(*a, *alpha) << y;
+    }
   }
 }
 

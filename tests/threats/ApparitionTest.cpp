@@ -146,7 +146,9 @@ TEST_P(EleventhApparition, ShowsOnceOnFloorThreeWhenTheFirstMoneyBagIsTaken) {
   sim.run("set active:Para1 false\nset Raycasthit.Kat 2\n" + frames(1) + "expect active:Apparitions/kabus11 == false\n");
   sim.run("set Raycasthit.Kat 3\n" + frames(1) + "expect active:Apparitions/kabus11 == true\nexpect Kabuslar.a == true\n");
   EXPECT_EQ(urper.isPlaying(), e.sounding) << e.name;
-  if (e.sounding) EXPECT_LT(urper.playbackTime(), 0.1f) << "restarted";
+  if (e.sounding) {
+    EXPECT_LT(urper.playbackTime(), 0.1f) << "restarted";
+  }
   sim.run(frames(499) + "expect active:Apparitions/kabus11 == true\n" + frames(1) +
           "expect active:Apparitions/kabus11 == false\n" + frames(3) + "expect active:Apparitions/kabus11 == false\n");
 }

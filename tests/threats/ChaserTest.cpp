@@ -80,8 +80,12 @@ TEST_P(ChaserPotions, DecideChaseCaptureAndVanish) {
   const std::string pos = sim.get("pos:Korku1");
   float x, y, z;
   ASSERT_EQ(std::sscanf(pos.c_str(), "%f %f %f", &x, &y, &z), 3);
-  if (p.chases) EXPECT_LT(z, 27.0f) << p.name << ": moves toward the player";
-  if (p.returns) EXPECT_GT(z, 27.0f) << p.name << ": walks back to its spot";
+  if (p.chases) {
+    EXPECT_LT(z, 27.0f) << p.name << ": moves toward the player";
+  }
+  if (p.returns) {
+    EXPECT_GT(z, 27.0f) << p.name << ": walks back to its spot";
+  }
   EXPECT_EQ(sim.get("Korku1/KorkuTakip.İnvoked"), p.captures ? "true" : "false") << p.name;
   EXPECT_EQ(sim.get("active:Korku1"), p.vanishes ? "false" : "true") << p.name;
 }
