@@ -216,6 +216,12 @@ void SceneRenderer::uploadLights(const Uniforms& u, std::uint32_t mask) const {
   glUniform4fv(u.lightCone, used.count, glm::value_ptr(used.cone[0]));
 }
 
+SceneRenderer::Transform SceneRenderer::litFor(const MeshInstance& m) {
+  const glm::vec3 centre(m.world[3]);
+  const float radius = boundingRadius(m);
+  return litFor(centre - radius, centre + radius);
+}
+
 SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMax) {
   const glm::vec3 centre = (boxMin + boxMax) * 0.5f;
   const float radius = glm::length(boxMax - boxMin) * 0.5f;
@@ -296,9 +302,7 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
   }
   for (const MeshInstance* m : visible) {
     const ShapeCache::Entry& shape = shapes_.get(m->shape, m->size);
-    const glm::vec3 centre(m->world[3]);
-    const float radius = boundingRadius(*m);
-    const Transform t = stats ? litFor(centre - radius, centre + radius) : depthTransform_;
+    const Transform t = stats ? litFor(*m) : depthTransform_;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m->world)));
     glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(m->world));
     glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));

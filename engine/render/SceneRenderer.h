@@ -73,6 +73,8 @@ class SceneRenderer {
   // Makes the lit program for the frame's lights that reach the box (a draw's bounds) current, with
   // those lights; returns where it takes the transform.
   Transform litFor(glm::vec3 boxMin, glm::vec3 boxMax);
+  // The same for a moving mesh, by the sphere around it (worked out only for the lit pass).
+  Transform litFor(const MeshInstance& m);
   void uploadFrameValues(const Uniforms& u) const;
   void uploadLights(const Uniforms& u, std::uint32_t mask) const;
   // The static batches of the floors in view, the camera's floor first, nearest first.
