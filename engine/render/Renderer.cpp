@@ -4,7 +4,16 @@
 
 namespace dh {
 
-Renderer::Renderer() = default;
+namespace {
+
+FlushPacing pacingForThisContext() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return FlushPacing::forRenderer(renderer ? renderer : "");
+}
+
+}  // namespace
+
+Renderer::Renderer() : pacing_(pacingForThisContext()), scene_(pacing_) {}
 
 void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui) {
   const QualitySettings& quality = qualitySettings(frame.quality);
@@ -25,6 +34,7 @@ void Renderer::render(const RenderFrame& frame, const OutputTarget& output, cons
   if (scaled) {
     glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
     upscale_.draw(sceneTarget_->colorTexture(), output.width, output.height);
+    if (pacing_.paced()) glFlush();  // the raster threads scale up while the UI is issued
   }
   glViewport(0, 0, output.width, output.height);
   if (ui) ui_.draw(*ui, output.width, output.height);

@@ -35,6 +35,7 @@ class Renderer {
   const RenderStats& stats() const { return stats_; }
 
  private:
+  FlushPacing pacing_;
   SceneRenderer scene_;
   UiPass ui_;
   UpscalePass upscale_;

@@ -82,10 +82,11 @@ SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
        at("u_vignette"),       at("u_grainSteps"),     at("u_time")};
 }
 
-SceneRenderer::SceneRenderer()
+SceneRenderer::SceneRenderer(FlushPacing pacing)
     : depthProgram_(glsl(shaders::kSceneVertex), glsl(shaders::kDepthFragment), "depth"),
       depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
-      depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")} {}
+      depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")},
+      pacing_(pacing) {}
 
 SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots, int points) {
   std::unique_ptr<LitProgram>& slot = lit_[effects | static_cast<unsigned>(spots) << 8 | static_cast<unsigned>(points) << 16];
@@ -283,6 +284,7 @@ void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& 
     glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
     b->mesh->draw();
+    if (pacing_.afterDraw()) glFlush();
     if (!stats) continue;
     ++stats->drawCalls;
     stats->triangles += b->triangles;
@@ -312,6 +314,7 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
     // A mirroring transform turns the faces inside out.
     glFrontFace(glm::determinant(glm::mat3(m->world)) < 0 ? GL_CCW : GL_CW);
     shape.mesh->draw();
+    if (pacing_.afterDraw()) glFlush();
     if (!stats) continue;
     ++stats->drawCalls;
     stats->triangles += shape.triangles;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/render/BoxOcclusion.h"
+#include "engine/render/FlushPacing.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
@@ -29,7 +30,7 @@ struct SceneStats {
 
 class SceneRenderer {
  public:
-  SceneRenderer();
+  explicit SceneRenderer(FlushPacing pacing = FlushPacing());
   // Draws into the bound framebuffer, which is width x height pixels with a depth buffer.
   SceneStats draw(const RenderFrame& frame, int width, int height);
 
@@ -96,6 +97,7 @@ class SceneRenderer {
   Transform depthTransform_;
   StaticBatches batches_;
   BoxOcclusion occlusion_;
+  FlushPacing pacing_;
   std::optional<std::uint64_t> builtVersion_;
   ShapeCache shapes_;
 };
