@@ -51,7 +51,7 @@ int runBenchmark(const std::vector<const ScriptType*>& types, const GameOptions&
   }
   startup.mark("context");
   GameView view;
-  const RenderTarget target(options.size.x, options.size.y);
+  const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
   startup.mark("renderer");
   std::unique_ptr<Runtime> rt;
   try {

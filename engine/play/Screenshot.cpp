@@ -39,7 +39,7 @@ int takeScreenshot(const std::vector<const ScriptType*>& types, const GameOption
   for (int i = 0; i < options.frames && !rt->quitRequested(); ++i) rt->frame(kFrameSeconds);
 
   GameView view;
-  const RenderTarget target(options.size.x, options.size.y);
+  const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
   view.draw(*rt, {target.framebuffer(), options.size.x, options.size.y}, rt->gameTime());
   if (!writePng(options.screenshotPath, readPixels(target.framebuffer(), options.size.x, options.size.y))) {
     err << "dreadhouse: cannot write " << options.screenshotPath << '\n';

@@ -11,9 +11,10 @@ struct Pacing {
   int drawsPerFlush;
 };
 
-// Measured on llvmpipe with two raster threads: every 4 to 16 draws does equally well, every draw
-// loses to the flushes' own cost.
-constexpr std::array<Pacing, 1> kPaced{{{"llvmpipe", 8}}};
+// Measured on llvmpipe with two raster threads: every 4 to 16 draws does about equally well, every
+// draw or two loses to the flushes' own cost. Each scene in flight holds its own tile lists (about
+// 8 MiB more at the peak than never flushing early).
+constexpr std::array<Pacing, 1> kPaced{{{"llvmpipe", 16}}};
 
 }  // namespace
 

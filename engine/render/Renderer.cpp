@@ -19,23 +19,18 @@ void Renderer::render(const RenderFrame& frame, const OutputTarget& output, cons
   const QualitySettings& quality = qualitySettings(frame.quality);
   const int width = scaledExtent(output.width, quality.renderScale);
   const int height = scaledExtent(output.height, quality.renderScale);
-  const bool scaled = width != output.width || height != output.height;
-  if (!scaled) {
+  if (!sceneTarget_ || sceneTarget_->width() != width || sceneTarget_->height() != height) {
     sceneTarget_.reset();
-  } else if (!sceneTarget_ || sceneTarget_->width() != width || sceneTarget_->height() != height) {
-    sceneTarget_.reset();
-    sceneTarget_.emplace(width, height);
+    sceneTarget_.emplace(width, height, RenderTarget::Depth::With);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? sceneTarget_->framebuffer() : output.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_->framebuffer());
   stats_.scene = scene_.draw(frame, width, height);
   stats_.sceneWidth = width;
   stats_.sceneHeight = height;
 
-  if (scaled) {
-    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
-    upscale_.draw(sceneTarget_->colorTexture(), output.width, output.height);
-    if (pacing_.paced()) glFlush();  // the raster threads scale up while the UI is issued
-  }
+  glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+  upscale_.draw(sceneTarget_->colorTexture(), output.width, output.height);
+  if (pacing_.paced()) glFlush();  // the raster threads scale up while the UI is issued
   glViewport(0, 0, output.width, output.height);
   if (ui) ui_.draw(*ui, output.width, output.height);
 }

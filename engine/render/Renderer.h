@@ -1,7 +1,7 @@
 #pragma once
-// Draws a frame: the 3-D view, finished in its own shader, then the UI over it in screen pixels. At
-// full render scale the view is drawn straight into the output; at a smaller one into an offscreen
-// target, then scaled up into the output by a filtered full-screen draw. Needs a current GL ES 3 context.
+// Draws a frame: the 3-D view, finished in its own shader, into an offscreen target with a depth buffer
+// at the quality's render scale; then that scaled up (or copied, at full scale) into the output by a
+// filtered full-screen draw; then the UI over it in screen pixels. Needs a current GL ES 3 context.
 #include <memory>
 #include <optional>
 
@@ -13,8 +13,8 @@
 
 namespace dh {
 
-// Where the frame goes: a framebuffer (0 for a window's own) and its size in pixels. It has a
-// depth buffer: the 3-D view is drawn straight into it at full render scale.
+// Where the frame goes: a framebuffer (0 for a window's own) and its size in pixels. It needs no depth
+// buffer, and is best without one (see RenderTarget).
 struct OutputTarget {
   GLuint framebuffer = 0;
   int width = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Draws a smaller render of the 3-D view over the whole bound framebuffer, filtered.
+// Draws a render of the 3-D view (smaller, or the same size) over the whole bound framebuffer, filtered.
 #include "engine/render/GlObjects.h"
 #include "engine/render/ShaderProgram.h"
 
@@ -13,7 +13,7 @@ class UpscalePass {
 
  private:
   ShaderProgram program_;
-  gl::VertexArray noAttributes_;  // the triangle comes from gl_VertexID alone
+  gl::VertexArray noAttributes_;  // the rectangle comes from gl_VertexID alone
 };
 
 }  // namespace dh

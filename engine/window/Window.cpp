@@ -60,6 +60,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, InputQueue& i
   for (const ContextChoice& choice : kContexts) {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    // The 3-D view has a depth buffer of its own; without one here the scaling pass is faster.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     glfwWindowHint(GLFW_CLIENT_API, choice.api);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, choice.major);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, choice.minor);

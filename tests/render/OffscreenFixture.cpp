@@ -34,7 +34,7 @@ void OffscreenTest::SetUp() {
 void OffscreenTest::TearDown() { renderer.reset(); }
 
 PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height, const ui::DrawList* ui) {
-  RenderTarget output(width, height);
+  RenderTarget output(width, height, RenderTarget::Depth::Without);
   renderer->render(frame, {output.framebuffer(), width, height}, ui);
   PixelImage image = readPixels(output.framebuffer(), width, height);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
