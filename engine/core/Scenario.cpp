@@ -71,7 +71,7 @@ bool compare(const std::string& actual, const std::string& op, const std::string
   bool numeric = !a.empty() && a.size() == e.size();
   std::vector<double> av, ev;
   for (std::size_t i = 0; numeric && i < a.size(); ++i) {
-    double x, y;
+    double x = 0, y = 0;
     numeric = number(a[i], x) && number(e[i], y);
     av.push_back(x);
     ev.push_back(y);
