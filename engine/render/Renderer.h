@@ -30,6 +30,8 @@ struct RenderStats {
 class Renderer {
  public:
   Renderer();
+  Renderer(const Renderer&) = delete;  // the scene pass keeps a reference to its flush pacing
+  Renderer& operator=(const Renderer&) = delete;
   // `ui`, when given, is drawn over the finished 3-D view.
   void render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui = nullptr);
   const RenderStats& stats() const { return stats_; }

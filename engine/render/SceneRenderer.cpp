@@ -82,7 +82,7 @@ SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
        at("u_vignette"),       at("u_grainSteps"),     at("u_time")};
 }
 
-SceneRenderer::SceneRenderer(FlushPacing pacing)
+SceneRenderer::SceneRenderer(FlushPacing& pacing)
     : depthProgram_(glsl(shaders::kSceneVertex), glsl(shaders::kDepthFragment), "depth"),
       depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
       depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")},

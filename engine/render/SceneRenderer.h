@@ -30,7 +30,8 @@ struct SceneStats {
 
 class SceneRenderer {
  public:
-  explicit SceneRenderer(FlushPacing pacing = FlushPacing());
+  // `pacing` (the renderer's) says when to flush between draws.
+  explicit SceneRenderer(FlushPacing& pacing);
   // Draws into the bound framebuffer, which is width x height pixels with a depth buffer.
   SceneStats draw(const RenderFrame& frame, int width, int height);
 
@@ -97,7 +98,7 @@ class SceneRenderer {
   Transform depthTransform_;
   StaticBatches batches_;
   BoxOcclusion occlusion_;
-  FlushPacing pacing_;
+  FlushPacing& pacing_;
   std::optional<std::uint64_t> builtVersion_;
   ShapeCache shapes_;
 };
