@@ -10,6 +10,7 @@
 #include "engine/play/GameRuntime.h"
 #include "engine/play/GameView.h"
 #include "engine/play/Offscreen.h"
+#include "engine/render/GlInfo.h"
 #include "engine/window/OffscreenContext.h"
 
 namespace dh {
@@ -83,7 +84,7 @@ int runBenchmark(const std::vector<const ScriptType*>& types, const GameOptions&
     times.push_back(secondsSince(t));
   }
   out << "scene " << options.scenePath << ", " << options.size.x << "x" << options.size.y << ", quality "
-      << rt->qualityLevel() << ", " << context->rendererName() << '\n';
+      << rt->qualityLevel() << ", " << glRenderer() << '\n';
   std::set<int> floors;
   for (const CameraView& v : path) floors.insert(v.floor);
   out << "frames " << times.size() << ", floors on the path " << floors.size()

@@ -1,8 +1,9 @@
 #include "engine/render/RenderTarget.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "engine/render/GlInfo.h"
 
 namespace dh {
 
@@ -12,16 +13,6 @@ namespace {
 #define GL_BGRA_EXT 0x80E1
 #endif
 
-bool hasExtension(const char* name) {
-  GLint count = 0;
-  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-  for (GLint i = 0; i < count; ++i) {
-    const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
-    if (extension != nullptr && std::strcmp(extension, name) == 0) return true;
-  }
-  return false;
-}
-
 // The colour texture's internal format and the matching upload format.
 struct ColorFormat {
   GLint internal;
@@ -29,7 +20,7 @@ struct ColorFormat {
 };
 
 ColorFormat colorFormat() {
-  if (hasExtension("GL_EXT_texture_format_BGRA8888")) return {GL_BGRA_EXT, GL_BGRA_EXT};
+  if (glHasExtension("GL_EXT_texture_format_BGRA8888")) return {GL_BGRA_EXT, GL_BGRA_EXT};
   return {GL_RGBA8, GL_RGBA};
 }
 

@@ -1,19 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/GlInfo.h"
 #include "engine/render/Quality.h"
 
 namespace dh {
 
-namespace {
-
-FlushPacing pacingForThisContext() {
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return FlushPacing::forRenderer(renderer ? renderer : "");
-}
-
-}  // namespace
-
-Renderer::Renderer() : pacing_(pacingForThisContext()), scene_(pacing_) {}
+Renderer::Renderer() : pacing_(FlushPacing::forRenderer(glRenderer())), scene_(pacing_) {}
 
 void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui) {
   const QualitySettings& quality = qualitySettings(frame.quality);

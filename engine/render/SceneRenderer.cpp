@@ -220,12 +220,14 @@ void SceneRenderer::uploadLights(const Uniforms& u, std::uint32_t mask) const {
 SceneRenderer::Transform SceneRenderer::litFor(const MeshInstance& m) {
   const glm::vec3 centre(m.world[3]);
   const float radius = boundingRadius(m);
-  return litFor(centre - radius, centre + radius);
+  return litFor(centre - radius, centre + radius, centre, radius);
 }
 
 SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMax) {
-  const glm::vec3 centre = (boxMin + boxMax) * 0.5f;
-  const float radius = glm::length(boxMax - boxMin) * 0.5f;
+  return litFor(boxMin, boxMax, (boxMin + boxMax) * 0.5f, glm::length(boxMax - boxMin) * 0.5f);
+}
+
+SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMax, glm::vec3 centre, float radius) {
   std::uint32_t mask = 0;
   int spots = 0;
   for (int i = 0; i < lights_.count; ++i) {

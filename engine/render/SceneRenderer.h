@@ -77,6 +77,8 @@ class SceneRenderer {
   Transform litFor(glm::vec3 boxMin, glm::vec3 boxMax);
   // The same for a moving mesh, by the sphere around it (worked out only for the lit pass).
   Transform litFor(const MeshInstance& m);
+  // Either of the two: the box for the lights' ranges, the sphere around it for the spot lights' cones.
+  Transform litFor(glm::vec3 boxMin, glm::vec3 boxMax, glm::vec3 centre, float radius);
   void uploadFrameValues(const Uniforms& u) const;
   void uploadLights(const Uniforms& u, std::uint32_t mask) const;
   // The static batches of the floors in view, the camera's floor first, nearest first.

@@ -5,8 +5,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include "engine/render/GlHeaders.h"
-
 namespace dh {
 
 namespace {
@@ -77,11 +75,6 @@ OffscreenContext::~OffscreenContext() {
   } else {
     eglReleaseThread();
   }
-}
-
-std::string OffscreenContext::rendererName() const {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name != nullptr ? name : "";
 }
 
 }  // namespace dh

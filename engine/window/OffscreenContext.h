@@ -15,9 +15,6 @@ class OffscreenContext {
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-  // The GL_RENDERER string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
-  std::string rendererName() const;
-
  private:
   OffscreenContext() = default;
   void* display_ = nullptr;
