@@ -1,16 +1,13 @@
 #include "engine/core/PrefsFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "engine/sys/Sys.h"
 
 namespace dh {
 namespace fs = std::filesystem;
@@ -54,21 +51,12 @@ PrefsFile::PrefsFile(std::string path) : path_(std::move(path)) {
   if (!path_.empty()) read();
 }
 
-std::string PrefsFile::defaultPath() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  fs::path base;
-  if (xdg && *xdg) {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home && *home ? home : ".") / ".local" / "share";
-  }
-  return (base / "dreadhouse" / "prefs.txt").string();
-}
+std::string PrefsFile::defaultPath() { return (fs::path(sys::dataDir()) / "prefs.txt").string(); }
 
 void PrefsFile::read() {
-  std::ifstream in(path_);
-  if (!in) return;  // no file yet: the first launch
+  std::string text, error;
+  if (sys::readFile(path_, text, error) != sys::ReadState::read) return;  // no file yet: the first launch
+  std::istringstream in(text);
   std::string line;
   std::map<std::string, std::variant<int, float>> parsed;
   int lineNo = 0;
@@ -78,7 +66,6 @@ void PrefsFile::read() {
     std::string key;
     std::variant<int, float> value;
     if (!parseLine(line, key, value)) {
-      in.close();
       const std::string aside = path_ + ".corrupt";
       std::error_code ec;
       fs::rename(path_, aside, ec);
@@ -103,22 +90,8 @@ void PrefsFile::write() const {
       text << key << "=float:" << buf << '\n';
     }
   }
-  const std::string data = text.str();
-  std::error_code ec;
-  fs::create_directories(fs::path(path_).parent_path(), ec);
-  const std::string tmp = path_ + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) {
-    std::cerr << "dreadhouse: cannot write preferences " << tmp << ": " << std::strerror(errno) << '\n';
-    return;
-  }
-  bool ok = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
-    std::cerr << "dreadhouse: cannot write preferences " << path_ << ": " << std::strerror(errno) << '\n';
-    ::unlink(tmp.c_str());
-  }
+  if (const auto written = sys::writeFileAtomic(path_, text.str()); !written)
+    std::cerr << "dreadhouse: cannot store preferences: " << written.error << '\n';
 }
 
 int PrefsFile::getInt(const std::string& key, int fallback) const {

@@ -1,7 +1,5 @@
 #include "engine/core/Runtime.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 
@@ -9,6 +7,8 @@
 #include "engine/core/InputState.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/ScriptHost.h"
+#include "engine/sys/Sys.h"
+#include "engine/sys/WebAddress.h"
 
 namespace dh {
 
@@ -252,19 +252,15 @@ int Runtime::randomInt(int lo, int hi) {
 }
 
 bool Runtime::openUrl(const std::string& address) {
-  const bool web = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
-  if (!web || address.find_first_of(" \t\r\n\"'`") != std::string::npos) {
-    std::cerr << "dreadhouse: refused to open '" << address << "': only http and https addresses are opened\n";
+  if (const std::string refused = sys::refusedWebAddress(address); !refused.empty()) {
+    std::cerr << "dreadhouse: refused to open '" << sys::printable(address) << "': " << refused << '\n';
     return false;
   }
-  const char* opener = std::getenv("DREADHOUSE_BROWSER");
-  if (!opener || !*opener) opener = "xdg-open";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execlp(opener, opener, address.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  if (const auto opened = sys::openUrl(address); !opened) {
+    std::cerr << "dreadhouse: could not open " << address << ": " << opened.error << '\n';
+    return false;
   }
-  return pid > 0;
+  return true;
 }
 
 Object* Runtime::findObject(const std::string& pathOrName) const {

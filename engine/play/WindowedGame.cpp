@@ -9,6 +9,7 @@
 #include "engine/play/GameRuntime.h"
 #include "engine/play/GameView.h"
 #include "engine/play/InputRouter.h"
+#include "engine/sys/Sys.h"
 #include "engine/window/Window.h"
 
 namespace dh {
@@ -50,15 +51,15 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
   GameView view;
   times.mark("renderer");
   InputRouter router(*rt->subsystem<UiScene>());
-  auto last = std::chrono::steady_clock::now();
+  double last = sys::clockSeconds();
   float clock = 0;
   long frames = 0;
   std::signal(SIGINT, onInterrupt);
   std::signal(SIGTERM, onInterrupt);
   while (!window->shouldClose() && !rt->quitRequested() && !interrupted) {
     window->pollEvents();
-    const auto now = std::chrono::steady_clock::now();
-    const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestStep);
+    const double now = sys::clockSeconds();
+    const float dt = std::min(static_cast<float>(now - last), kLongestStep);
     last = now;
     clock += dt;
     const glm::ivec2 size = window->framebufferSize();
