@@ -6,8 +6,9 @@
 #include <iostream>
 #include <string>
 
-#include "engine/core/ScenarioFile.h"
 #include "engine/runtime/Headless.h"
+#include "engine/scenario/Scenario.h"
+#include "engine/scenario/ScenarioFile.h"
 #include "game/ScriptTable.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "engine/core/ScenarioFile.h"
+#include "engine/scenario/ScenarioFile.h"
 
 namespace dh {
 

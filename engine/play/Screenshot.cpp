@@ -7,6 +7,7 @@
 #include "engine/play/GameView.h"
 #include "engine/play/Offscreen.h"
 #include "engine/runtime/Headless.h"
+#include "engine/scenario/Scenario.h"
 #include "engine/window/OffscreenContext.h"
 #include "engine/window/PngFile.h"
 

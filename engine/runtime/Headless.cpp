@@ -28,22 +28,4 @@ std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*
   return rt;
 }
 
-UiHooks uiHooks(Runtime& rt) {
-  UiScene* ui = rt.subsystem<UiScene>();
-  if (!ui) return {};
-  return {
-      .press = [ui](Object& o) { return ui->press(o); },
-      .setJoystick = [ui](Object& o, float h, float v) { return ui->setJoystick(o, h, v); },
-      .rectCentre = [ui](Object& o) { return ui->rectCentre(o); },
-      .pointer =
-          [ui](UiHooks::Phase phase, int pointerId, Vec2 pos) {
-            switch (phase) {
-              case UiHooks::Phase::Down: return ui->pointerDown(pointerId, pos);
-              case UiHooks::Phase::Move: return ui->pointerMove(pointerId, pos);
-              case UiHooks::Phase::Up: return ui->pointerUp(pointerId, pos);
-            }
-          },
-  };
-}
-
 }  // namespace dh

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/Scenario.h"
 
 namespace dh {
 
@@ -16,7 +15,5 @@ struct HeadlessOptions {
 };
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options);
-// What the scenario runner needs of the UI of that runtime.
-UiHooks uiHooks(Runtime& rt);
 
 }  // namespace dh

@@ -157,6 +157,11 @@ bool UiScene::press(Object& o) {
   return true;
 }
 
+bool UiScene::shown(const Object& o) const {
+  const ui::Node* n = nodeOf(o);
+  return n && n->shown();
+}
+
 bool UiScene::setJoystick(Object& o, float horizontal, float vertical) {
   ui::Node* n = nodeOf(o);
   if (!n || !n->joystick()) return false;

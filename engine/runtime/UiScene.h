@@ -38,6 +38,8 @@ class UiScene final : public Subsystem {
 
   // A shown button runs its operation, a shown toggle flips; false when the object is neither.
   bool press(Object& o);
+  // Whether the object's UI node is shown; false for an object outside the UI.
+  bool shown(const Object& o) const;
   // Holds the joystick at these values (kept inside the unit circle), as a thumb on it would; (0, 0)
   // lets go. False when the object has no joystick.
   bool setJoystick(Object& o, float horizontal, float vertical);

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "engine/runtime/UiScene.h"
 #include "tests/acceptance/HouseMap.h"
 

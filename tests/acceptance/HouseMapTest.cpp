@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace dh::bot {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "tests/acceptance/Bot.h"
 #include "tests/acceptance/Gatherer.h"
 

@@ -6,7 +6,7 @@
 // comes while the body walks a route and then stands still taking something.
 #include <vector>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "tests/acceptance/HouseMap.h"
 
 namespace dh::bot {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "ProbeScripts.h"
-#include "engine/core/Scenario.h"
+#include "engine/scenario/Scenario.h"
 
 namespace dh::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "game/Scripts/Diger/RaycasthitChain.h"
 #include "tools/housegen/Build.h"
 

@@ -1,7 +1,7 @@
 // The house loads with no authoring error and runs.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A suite that reads the loaded house: it is loaded once per suite, as loading takes a while.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace dh::test {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Walkable.h"
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/Diger/RaycasthitTables.h"
 #include "game/Scripts/KarakterHareketleri/KameraMove.h"

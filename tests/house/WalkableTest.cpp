@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Walkable.h"
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // after start-up, the menu's title is shown and the wake-up clock is idle.
 #include <string>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace dh::test {
 

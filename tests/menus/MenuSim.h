@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Source.h"
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace dh::test {
 

@@ -2,7 +2,7 @@
 // scene gives it.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace {
 

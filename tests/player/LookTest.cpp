@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "engine/runtime/UiScene.h"
 #include "game/Scripts/KarakterHareketleri/FixedTouchField.h"
 

@@ -2,7 +2,7 @@
 // changed by factors so that they compose with the other writers of the walking speed.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // that follow the measured speed, and a hidden joystick that stops only the walking.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace {
 

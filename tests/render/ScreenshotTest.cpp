@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "OffscreenFixture.h"
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "engine/play/Offscreen.h"
 #include "engine/window/PngFile.h"
 

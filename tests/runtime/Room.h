@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "PhysicsProbes.h"
-#include "engine/core/Scenario.h"
 #include "engine/runtime/Headless.h"
+#include "engine/scenario/Scenario.h"
 
 namespace dh::test {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "game/ScriptTable.h"
 
 namespace dh {

@@ -5,7 +5,7 @@
 // controller's frame is off, so the floor is whatever a test sets.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "game/Scripts/Diger/Kabuslar.h"
 #include "game/Scripts/Diger/Raycasthit.h"
 

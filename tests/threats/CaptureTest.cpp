@@ -5,7 +5,7 @@
 // wake-up clock stays wherever a test or a wake-up puts it.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
 
 namespace {

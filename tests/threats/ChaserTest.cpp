@@ -6,7 +6,7 @@
 // own frame switched off (the tests set the floor and the wake-up clock), and the player's body.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // long each ghost stays, and which touches count again.
 #include <gtest/gtest.h>
 
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 
 namespace {
 

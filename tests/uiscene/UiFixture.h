@@ -1,7 +1,7 @@
 #pragma once
 // The widget test scene under the headless runtime, with the probes as its scripts.
 #include "UiProbes.h"
-#include "engine/core/Sim.h"
+#include "tests/support/Sim.h"
 #include "engine/runtime/UiScene.h"
 
 namespace dh::test {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "engine/core/Scenario.h"
 #include "engine/runtime/Headless.h"
+#include "engine/scenario/Scenario.h"
 
 namespace dh {
 

@@ -1,4 +1,4 @@
-#include "engine/core/ScenarioFile.h"
+#include "engine/scenario/ScenarioFile.h"
 
 #include <filesystem>
 #include <fstream>
