@@ -133,7 +133,8 @@ TEST(Checkpoint, PotionStocksAndWhichPotionsStayAway) {
 // After a capture: counts gone, the record says bucket 3 held the stash.
 const char* const kAfterCapture =
     "set Raycasthit.kovakontrol2 3\nset Raycasthit.izin3 true\nset Raycasthit.BelgeKayit 4\n"
-    "set Raycasthit.ParaKayit 2\nset Raycasthit.redstok 1\nset Raycasthit.BelgeAdet 1\n";
+    "set Raycasthit.ParaKayit 2\nset Raycasthit.redstok 1\nset Raycasthit.BelgeAdet 1\n"
+    "set Raycasthit.stashWaiting true\n";
 
 TEST(Stash, PickingUpTheStashBucketAddsTheRecordOnce) {
   InteractionSim sim(kAfterCapture);
@@ -176,7 +177,9 @@ TEST(Stash, LookingIntoTheStashBucketWithAnotherInHand) {
 }
 
 TEST(Stash, TheLastBucketHoldingAStashIsTheOneRecordedAsTaken) {
-  InteractionSim sim("set Raycasthit.kovakontrol true\nset Raycasthit.izin1 true\nset Raycasthit.izin5 true");
+  InteractionSim sim(
+      "set Raycasthit.kovakontrol true\nset Raycasthit.izin1 true\nset Raycasthit.izin5 true\n"
+      "set Raycasthit.stashWaiting true");
   ASSERT_TRUE(sim.look("Kova1", "1.0"));
   ASSERT_TRUE(sim.press());
   sim.run(

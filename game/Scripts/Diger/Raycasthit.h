@@ -75,6 +75,7 @@ class Raycasthit : public Script {
   void showMissionTargets(int level);
   // Run when a bed rest completes: records what the player holds and what lies in the house.
   void checkpointSave();
+  void giveStashBack();
 
   // True when every listed hint panel is hidden (tested in the listed order).
   bool hintsHidden(std::initializer_list<int> panels) const;
@@ -104,6 +105,9 @@ class Raycasthit : public Script {
 
   // --- wake-up sequence and the player's controls
   float timer = 0;
+  // Set by the fear phase, cleared by the wake-up end: the end runs once after every fear phase, even
+  // when the clock lands exactly on its idle value.
+  bool wakeUpRunning = false;
   Ref<AnimController> KameraAnim, KarakterAnim;
   Ref<SceneObject> Joystick, touchscreen;
   Ref<Image> Joy, Han;
@@ -197,6 +201,9 @@ class Raycasthit : public Script {
   bool esitlendi = false;  // cleared by the chasers' wake-up with the four below; read by nothing here
   bool esitlendi2 = false, esitlendi3 = false, esitlendi5 = false, esitlendi6 = false;
   int redstok = 0, yellowstok = 0, greenstok = 0;
+  // Since a capture the checkpoint's record waits in its bucket; cleared once it is taken back, so
+  // that one capture gives the record back once and nothing is added while the holdings are in hand.
+  bool stashWaiting = false;
   List<bool> Saiksir = List<bool>(3), Kiiksir = List<bool>(3), Yeiksir = List<bool>(3);
 
   // --- drawers and cabinet doors

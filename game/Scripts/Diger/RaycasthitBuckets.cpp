@@ -24,15 +24,15 @@ constexpr int kMtBucket = 4;  // row of bucket 6, "KovaM", which hides only itse
 
 std::span<const Bucket> buckets() { return kBuckets; }
 
-// Without a bucket: offer to pick this one up. With one: offer this bucket's stash, if it holds one.
-// Either way the chain ends here.
+// Without a bucket: offer to pick this one up. With one: offer this bucket's stash, if it holds one
+// and the record has not been taken back since the capture. Either way the chain ends here.
 void targetBucket(Raycasthit& r, int row) {
   const Bucket& b = kBuckets[row];
   if (!r.kovakontrol) {
     offerHand(r);
     r.*b.pickMark = true;
   }
-  if (r.*b.izin && r.kovakontrol) {
+  if (r.*b.izin && r.kovakontrol && r.stashWaiting) {
     offerHand(r);
     r.*b.stashMark = true;
   }
@@ -88,12 +88,14 @@ void addRecordedHoldings(Raycasthit& r) {
 
 void Raycasthit::takeStash() {
   if (!(kovaicial1 || kovaicial2 || kovaicial3 || kovaicial5 || kovaicial6)) return;
+  for (const Bucket& b : kBuckets) this->*b.stashMark = false;
+  if (!stashWaiting) return;
+  stashWaiting = false;
   if (Anahtarkayit) regainKey(*this);
   announceStash(*this);
   el->setActive(false);
   crosshair->setColor(Bcolor);
   addRecordedHoldings(*this);
-  for (const Bucket& b : kBuckets) this->*b.stashMark = false;
   // The last bucket holding a stash becomes the one whose stash was taken; the chasers' wake-up
   // re-arms it from there.
   for (const Bucket& b : kBuckets) {
@@ -118,15 +120,9 @@ void Raycasthit::pickUpBuckets() {
       Kova6->setActive(false);
       Kova4->setActive(true);
     }
-    if (kovakontrol2 == b.number && !(this->*b.regained)) {
-      addRecordedHoldings(*this);
-      // The exit opens only with the key: this bucket gives it back only if the checkpoint recorded it.
-      if (Anahtarkayit) regainKey(*this);
+    if (kovakontrol2 == b.number && !(this->*b.regained) && stashWaiting) {
       this->*b.regained = true;
-      announceStash(*this);
-      if (kirmizideger != 0) KirmiziButon->setActive(true);
-      if (sarideger != 0) SariButon->setActive(true);
-      if (yesildeger != 0) YesilButon->setActive(true);
+      giveStashBack();
     }
     kovakontrol = true;
   }
@@ -153,7 +149,22 @@ void recordPotion(const Ref<SceneObject>& potion, int stock, int& recorded, int 
 
 }  // namespace
 
+// The record back in hand, as picking up its bucket gives it.
+void Raycasthit::giveStashBack() {
+  stashWaiting = false;
+  addRecordedHoldings(*this);
+  // The exit opens only with the key: the stash gives it back only if the checkpoint recorded it.
+  if (Anahtarkayit) regainKey(*this);
+  announceStash(*this);
+  if (kirmizideger != 0) KirmiziButon->setActive(true);
+  if (sarideger != 0) SariButon->setActive(true);
+  if (yesildeger != 0) YesilButon->setActive(true);
+}
+
 void Raycasthit::checkpointSave() {
+  // A rest made before the stash was taken back would record what is in hand alone and lose the
+  // stash for good; the rest gives it back first, so the new record holds everything collected.
+  if (stashWaiting) giveStashBack();
   BelgeKayit = BelgeAdet;
   ParaKayit = ParaAdet;
   if (Acil == 1) {

@@ -62,6 +62,7 @@ void Chaser::Uyan() {
   rh.sarideger = 0;
   rh.kirmizideger = 0;
   rh.esitlendi = rh.esitlendi2 = rh.esitlendi3 = rh.esitlendi5 = rh.esitlendi6 = false;
+  rh.stashWaiting = true;
 
   rh.Kova->setActive(true);
   rh.Kova2->setActive(true);
