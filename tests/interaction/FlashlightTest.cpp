@@ -19,6 +19,19 @@ TEST(Flashlight, PickingOneUpPutsItInHandWithTheLampOnAndTheHouseLightsOut) {
   sim.run("expect Raycasthit.Aktive[0] == false\nexpect active:Hand == false");
 }
 
+TEST(Flashlight, AMarkLeftFromThePickUpPicksUpNothingOnALaterPress) {
+  InteractionSim sim;
+  ASSERT_TRUE(sim.look("YerFener3", "1.2"));
+  ASSERT_TRUE(sim.press());
+  sim.run("call Raycasthit.FenerAcik");
+  // Straight onto a drawer: the flashlight's mark is still set when the hand is pressed.
+  ASSERT_TRUE(sim.look("WoodenTable_03_drawer02.003", "1.0"));
+  ASSERT_TRUE(sim.press());
+  sim.run(
+      "expect Raycasthit.Aktive[10] == true\nexpect active:FenerAButton == false\nexpect active:FenerKButton == true\n"
+      "expect active:ElFener == true");
+}
+
 TEST(Flashlight, TheSwitchesTurnTheLampOffAndOnWithTheirClicks) {
   InteractionSim sim("set active:FenerAButton true");
   sim.run(

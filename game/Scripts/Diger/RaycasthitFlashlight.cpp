@@ -10,7 +10,8 @@ void Raycasthit::pickUpFlashlights() {
   // Flashlight k's mark is `Aktive`[0] for k = 1 and `Aktive`[k + 7] for k = 2 … 5.
   static constexpr std::array<int, 5> kMarks = {0, 9, 10, 11, 12};
   for (int k = 0; k < 5; ++k) {
-    if (!Aktive[kMarks[k]]) continue;
+    // A mark left from the pick-up stays set until the view leaves: it picks up nothing once one is held.
+    if (!Aktive[kMarks[k]] || !interaction::noFlashlightHeld(*this, 0)) continue;
     ElFener->setActive(true);
     FenerAButton->setActive(true);
     YerFener[k]->setActive(false);
