@@ -62,6 +62,12 @@ TEST(WakeUp, TheFearPhaseRunsFor4_65SecondsThenTheEndStepsRunOnce) {
   sim.run("set active:Otur false\nframes 3 0.25\nexpect active:Otur == false\nexpect Raycasthit.timer == 4.8");
 }
 
+TEST(WakeUp, TheEndRunsWhenTheClockLandsExactlyOnItsIdleValue) {
+  InteractionSim sim(kBeforeWakeUp);
+  sim.run("set Raycasthit.timer 0\nframes 1 4.8");  // 0 + 4.8 is the idle value itself
+  sim.run(kAfterWakeUp);
+}
+
 TEST(WakeUp, IdleAtStartUpAndTheKeyStaysAwayWhenTheCheckpointHoldsIt) {
   InteractionSim sim("set Raycasthit.Anahtarkayit true\nset Raycasthit.BirAltı 5");
   sim.run("frames 5\nexpect Raycasthit.timer == 4.8\nexpect flag:CameraRig/Kork == false\nexpect active:Hint7 == false");

@@ -9,8 +9,7 @@
 namespace dh {
 namespace {
 
-// The wake-up clock's idle value and the end of its fear phase. The idle test compares with exactly
-// the single-precision value the end step stores.
+// The wake-up clock's idle value and the end of its fear phase.
 constexpr float kIdle = 4.8f;
 constexpr float kFearEnds = 4.65f;
 constexpr float kRayLength = 2.4f;
@@ -44,7 +43,7 @@ void Raycasthit::update() {
   refreshBedText();
   refreshPotionTexts();
   if (timer < kFearEnds) fearPhase();
-  if (timer >= kFearEnds && timer != kIdle) wakeUpEnd();
+  if (timer >= kFearEnds && wakeUpRunning) wakeUpEnd();
   swingWardrobes();
   swingCushions();
   castViewRay();
@@ -62,6 +61,7 @@ void Raycasthit::detectFloor() {
 }
 
 void Raycasthit::fearPhase() {
+  wakeUpRunning = true;
   KameraAnim->setFlag("Kork", true);
   timer += deltaTime();
   if (hintsHidden({0, 1, 2, 3, 4, 5, 7}) && touchFieldHidden()) Tanitim[7]->setActive(true);
@@ -95,6 +95,7 @@ void Raycasthit::wakeUpEnd() {
   Kalk->setActive(false);
   KarakterAnim->setEnabled(false);
   timer = kIdle;
+  wakeUpRunning = false;
 }
 
 void Raycasthit::castViewRay() {
