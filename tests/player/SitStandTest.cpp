@@ -35,4 +35,25 @@ TEST(SitStand, DownHalvesAndUpRestoresSpeedAndPitch) {
   )");
 }
 
+// A capture hides both buttons while seated; the wake-up end shows the sit-down button with the
+// standing speed and pitch: the view stands up with them.
+TEST(SitStand, TheWakeUpsButtonsStandTheViewUp) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    load
+    frames 1
+    press Canvas/Otur
+    frames 40
+    expect state:Body/Rig == Seated
+    set active:Canvas/Kalk false
+    frames 5
+    expect flag:Body/Rig/Otur == false
+    set active:Canvas/Otur true
+    frames 40
+    expect flag:Body/Rig/Otur == true
+    expect state:Body/Rig == Rising
+    expect active:Canvas/Kalk == false
+  )");
+}
+
 }  // namespace

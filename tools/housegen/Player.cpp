@@ -58,10 +58,16 @@ void buildPlayer(Build& b) {
   b.name("cameraRig", rig);
 
   Node& fear = rig.add("FearRig");
-  fear.components["animator"] = flagAnimator(
+  Json shake = flagAnimator(
       "Kork", false, true, "rotation",
       keys({{0, Vec3(0)}, {0.15f, Vec3(2, 0, -3)}, {0.3f, Vec3(-1.5f, 0, 2.5f)}, {0.45f, Vec3(1, 0, -1.5f)}, {0.6f, Vec3(0)}}),
       true, keys({{0, Vec3(0)}, {0.2f, Vec3(0)}}));
+  // The wake-up end switches the shake off in the frame it clears "Kork", mid-swing: switching off
+  // puts the rig back level, the pose of its resting state.
+  shake["resetOnDisable"] = true;
+  shake["states"][0]["tracks"] =
+      Json::array({Json::object({{"target", ""}, {"property", "rotation"}, {"keys", keys({{0, Vec3(0)}})}})});
+  fear.components["animator"] = shake;
   b.name("fearRig", fear);
 
   Node& cam = fear.add("Main Camera");

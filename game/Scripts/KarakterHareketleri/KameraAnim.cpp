@@ -21,6 +21,12 @@ void KameraAnim::start() {
   Movement = find<PlayerMovement>();
 }
 
+// The sit-down button shown means standing. The wake-up end shows it, with the standing speed and
+// pitch, whatever the posture was when the player was caught: the view rises to match.
+void KameraAnim::update() {
+  if (DownButton->activeSelf() && !CamAnim->flag("Otur")) CamAnim->setFlag("Otur", true);
+}
+
 // Speed and pitch change by factors, so sitting composes with the red potion's doubling.
 void KameraAnim::Down() {
   DownButton->setActive(false);

@@ -17,6 +17,7 @@ class KameraAnim : public Script {
   Ref<PlayerMovement> Movement;
 
   void start() override;
+  void update() override;
   void Down();
   void Up();
 };
