@@ -2,6 +2,7 @@
 // The one narrow table through which scripts reach the engine: time, other scripts, delayed calls and
 // routines, the physics ray, preferences, pointers, randomness and the application itself.
 #include <string>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Math.h"
@@ -27,6 +28,8 @@ class Engine {
 
   // The single instance of a script type: the same one for every caller (the first in scene order).
   virtual Script* findScript(const ScriptType& type) = 0;
+  // Every instance of a script type, in scene order.
+  virtual std::vector<Script*> findScripts(const ScriptType& type) = 0;
 
   // Calls the named operation of `target` after `delay` seconds of game time.
   virtual void invoke(Script& target, const std::string& operation, float delay) = 0;

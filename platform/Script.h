@@ -43,6 +43,13 @@ class Script {
   T* find() const {
     return static_cast<T*>(engine_->findScript(T::type()));
   }
+  template <class T>
+  List<Ref<T>> findAll() const {
+    const std::vector<Script*> found = engine_->findScripts(T::type());
+    List<Ref<T>> all(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) all[i] = static_cast<T*>(found[i]);
+    return all;
+  }
   void invoke(const std::string& operation, float delay) { engine_->invoke(*this, operation, delay); }
   RoutineId startRoutine(Routine r) { return engine_->startRoutine(*this, std::move(r)); }
   void stopRoutine(RoutineId id) { engine_->stopRoutine(id); }

@@ -218,6 +218,11 @@ Script* Runtime::findScript(const ScriptType& type) {
   return it->second.front();
 }
 
+std::vector<Script*> Runtime::findScripts(const ScriptType& type) {
+  const auto it = byType_.find(&type);
+  return it == byType_.end() ? std::vector<Script*>{} : it->second;
+}
+
 void Runtime::invoke(Script& target, const std::string& op, float delay) {
   scheduler_->invoke(target, op, gameTime_ + delay);
 }

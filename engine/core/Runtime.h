@@ -85,6 +85,7 @@ class Runtime final : public Engine, public ActivationListener {
   float timeScale() const override { return timeScale_; }
   void setTimeScale(float s) override { timeScale_ = s; }
   Script* findScript(const ScriptType& type) override;
+  std::vector<Script*> findScripts(const ScriptType& type) override;
   void invoke(Script& target, const std::string& op, float delay) override;
   RoutineId startRoutine(Script& owner, Routine routine) override;
   void stopRoutine(RoutineId id) override;

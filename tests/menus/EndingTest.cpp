@@ -59,7 +59,7 @@ TEST(ExitDoor, TheEndingStopsTheGame) {
       "expect playing:Sounds/GameSound == false\nexpect playing:Sounds/GameSound2 == false\n"
       "expect playing:Sounds/Tinnitus == false\nexpect playing:Sounds/CekmeceAc == false\n"
       "expect playing:Sounds/Fisilti == false\nexpect playing:Sounds/Kut == false\n"
-      "expect playing:Sounds/TinnitusFull == true\nexpect playing:Sounds/Korkut == true\nexpect timescale == 1"));
+      "expect playing:Sounds/TinnitusFull == false\nexpect playing:Sounds/Korkut == true\nexpect timescale == 1"));
   EXPECT_EQ(sim.runtime().findObject("HUD/Stick")->joystick()->handleRange(), 0);
   for (int m = 1; m <= 24; ++m) EXPECT_EQ(sim.get("active:Monsters/M" + std::to_string(m)), "false") << m;
   // The ending's story scrolls on.

@@ -95,7 +95,9 @@ const char* const kEffects[] = {"FootStep", "UyanKork", "doorSound", "KorkUyu", 
                                 "TinnitusFull", "FenerOpen", "FenerClose", "IksirSes", "dolapsesi1", "Tikit",
                                 "CekmeceAc", "CekmeceKapat", "KovaSesi", "BelgeSesi", "ParaSesi", "AlmaSesi",
                                 "Urper", "Infinita", "RuhY", "Ghost", "DGhost", "RuhOl", "Fisilti", "Gum1",
-                                "Gum2", "Gum3", "Sound", "Ghost2", "Atack", "Kahkaha", "Kut"};
+                                "Gum2", "Gum3", "Sound", "Ghost2", "Atack", "Kahkaha", "Kut",
+                                // every door creaks, and the chasers' wake-up growl is a scare too
+                                "doorSound2", "uyankork"};
 const char* const kMusic[] = {"EndSound", "MainSound", "GameSound", "GameSound2"};
 const char* const kNeverMuted[] = {"Pat", "ButonSes", "Tik", "Click", "kapisesi"};
 

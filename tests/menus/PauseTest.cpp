@@ -9,11 +9,11 @@ namespace {
 // What the pause holds while they play, and what plays on.
 const char* const kHeld[] = {"GameSound", "GameSound2", "Tinnitus", "TinnitusFull", "dolapsesi1", "CekmeceAc",
                              "CekmeceKapat", "Urper", "Infinita", "RuhY", "Ghost", "DGhost", "RuhOl", "Fisilti",
-                             "doorSound", "Sound", "Ghost2", "Atack", "Kahkaha", "Kut"};
+                             "doorSound", "doorSound2", "Sound", "Ghost2", "Atack", "Kahkaha", "Kut"};
 // (The footsteps play on too, but the walking script stops them while the body stands.)
 const char* const kPlayingOn[] = {"UyanKork", "KorkUyu", "Pat", "Gum1", "Gum2", "Gum3", "EndSound",
                                   "MainSound", "Korkut", "FenerOpen", "FenerClose", "IksirSes", "Tikit",
-                                  "KovaSesi", "BelgeSesi", "ParaSesi", "AlmaSesi", "kapisesi"};
+                                  "KovaSesi", "BelgeSesi", "ParaSesi", "AlmaSesi", "kapisesi", "uyankork"};
 
 // A running game, its pause button up as the wake-up leaves it.
 void startGame(MenuSim& sim) {
@@ -37,7 +37,8 @@ TEST(Pause, HoldsExactlyTheListedSoundsAndContinueResumesThem) {
   startGame(sim);
   for (const char* s : kHeld) sim.sound(s).play();
   for (const char* s : kPlayingOn) sim.sound(s).play();
-  ASSERT_TRUE(sim.run("set KapiSes.soundTimer 1000\nframes 6"));  // the still door keeps its creak a while
+  // The still doors keep their creaks a while.
+  ASSERT_TRUE(sim.run("set Door/KapiSes.soundTimer 1000\nset Door2/KapiSes.soundTimer 1000\nframes 6"));
   std::map<std::string, float> at;
   for (const char* s : kHeld) at[s] = sim.sound(s).playbackTime();
   const int clicks = sim.starts("Click");
@@ -56,6 +57,15 @@ TEST(Pause, HoldsExactlyTheListedSoundsAndContinueResumesThem) {
     EXPECT_TRUE(sim.sound(s).isPlaying()) << s;
     EXPECT_FLOAT_EQ(sim.sound(s).playbackTime(), at[s]) << s << " resumes where it stopped";
   }
+}
+
+// The door turned in the last step before the pause: the paused frames measure no turn, so no creak
+// starts that no time would run down.
+TEST(Pause, NoCreakStartsWhilePaused) {
+  MenuSim sim;
+  startGame(sim);
+  ASSERT_TRUE(sim.run("frames 40\nexpect playing:Sounds/doorSound == false\nset rot:Door 0 20 0\npress Canvas/Pause\n"
+                      "frames 30\nexpect playing:Sounds/doorSound == false"));
 }
 
 TEST(Pause, ContinueStartsNoSoundThatWasSilent) {

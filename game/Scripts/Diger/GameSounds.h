@@ -66,7 +66,7 @@ void forEachHeldSound(Owner& o, bool withTinnitusFull, F f) {
   for (KabuslarSound s : {&Kabuslar::Urper, &Kabuslar::Infinita, &Kabuslar::RuhY, &Kabuslar::Ghost,
                           &Kabuslar::DGhost, &Kabuslar::RuhOl, &Kabuslar::Fisilti})
     f(k.*s, false);
-  f(o.KS->doorSound, false);
+  for (Ref<KapiSes>& door : o.KS) f(door->doorSound, false);
   forEachScareSound(o, [&](Ref<SoundSource>& s) { f(s, false); });
 }
 

@@ -70,7 +70,7 @@ void KapiAnahtar::start() {
   carpma3 = find<Carpma3>();
   carpma4 = find<Carpma4>();
   carpma5 = find<Carpma5>();
-  KS = find<KapiSes>();
+  KS = findAll<KapiSes>();
   kabuslar = find<Kabuslar>();
   for (int i = 0; i < 6; ++i)
     if (prefs().getInt(markKey(i)) == 1) Tik[i]->setActive(true);
@@ -106,8 +106,10 @@ void KapiAnahtar::Finish() {
   hide({rh.AnahtarImg, rh.Otur, rh.Kalk, rh.SariButon, rh.KirmiziButon, rh.YesilButon, rh.KovaIMG, rh.ParaSay,
         rh.BelgeSay, rh.DeadTime, rh.Missions, rh.FenerAButton, rh.FenerKButton});
   hideMonsters();
-  // The full ringing plays on into the ending; time keeps running so that the story scrolls.
+  // A win in the countdown's last seconds silences its warning ring; time keeps running so that the
+  // story scrolls.
   pauseHeldSounds(*this, false);
+  rh.TinnitusFull->stop();
 }
 
 void KapiAnahtar::hideMonsters() {

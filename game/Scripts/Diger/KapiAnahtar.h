@@ -44,7 +44,7 @@ class KapiAnahtar : public Script {
   Ref<KorkuTakip5> korkutakip5;
   Ref<KorkuTakip6> korkutakip6;
   Ref<Kabuslar> kabuslar;
-  Ref<KapiSes> KS;
+  List<Ref<KapiSes>> KS;  // every creaking door of the house
   Ref<Carpma> carpma;
   Ref<Carpma2> carpma2;
   Ref<Carpma3> carpma3;

@@ -50,8 +50,10 @@ void KapiSes::update() {
     doorcontrol = false;
     doortimer = 0;
   }
-  // While effects are muted no turn is measured: the orientation from before the mute is kept.
-  if (doorSound->muted()) return;
+  // While effects are muted, and while the game is paused, no turn is measured: the orientation from
+  // before is kept. (The first paused frame would otherwise read the last physics step as a turn and
+  // start a creak that no time runs down.)
+  if (doorSound->muted() || deltaTime() <= 0) return;
 
   const Quat r = object().rotation();
   if (turnDegrees(r, lastRotation) > rotationThreshold + kTurnNoise) {

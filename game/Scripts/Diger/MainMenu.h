@@ -72,7 +72,7 @@ class MainMenu : public Script {
   Ref<SceneObject> PlayWarning;
 
   // --- the other scripts, found at start-up
-  Ref<KapiSes> KS;
+  List<Ref<KapiSes>> KS;  // every creaking door of the house
   Ref<Kabuslar> kabuslar;
   Ref<Raycasthit> raycasthit;
   Ref<PlayerMovement> PM;

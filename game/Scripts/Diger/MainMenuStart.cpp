@@ -23,7 +23,7 @@ namespace dh {
 
 void MainMenu::findScripts() {
   PM = find<PlayerMovement>();
-  KS = find<KapiSes>();
+  KS = findAll<KapiSes>();
   kabuslar = find<Kabuslar>();
   raycasthit = static_cast<Raycasthit*>(object().script(Raycasthit::type()));  // on the menu's own object
   autoreloadscene = find<AutoReloadScene>();

@@ -34,7 +34,10 @@ void Raycasthit::runCountdown() {
 }
 
 void Raycasthit::countdownWarningAndDeath() {
-  if (DeadGeriSayim > 2.7f && DeadGeriSayim < 3.0f && !TinnitusFull->isPlaying()) {
+  // The ring warns only while the countdown runs: the time left stands still in the window through a
+  // pause, which holds the ring, and after a win, whose ending stops it; neither starts it again.
+  const bool counting = titleHidden() && deltaTime() > 0;
+  if (counting && DeadGeriSayim > 2.7f && DeadGeriSayim < 3.0f && !TinnitusFull->isPlaying()) {
     GameSound->pause();
     GameSound2->pause();
     TinnitusFull->play();
