@@ -1,21 +1,31 @@
 // dreadhouse-sim: runs a scenario script against the headless game.
 //   dreadhouse-sim [--scene FILE] [--prefs FILE] [--seed N] SCRIPT
+//   dreadhouse-sim --reference     prints the reference of every command and target (docs/scenarios.md)
 // Exit 0 when every expectation held (or the game quit), 1 on a failed expectation, 2 on a malformed
-// script, an unknown target or a scene that does not load.
+// command line or script, an unknown target or a scene that does not load.
+#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "engine/runtime/Headless.h"
+#include "engine/scenario/Commands.h"
 #include "engine/scenario/Scenario.h"
 #include "engine/scenario/ScenarioFile.h"
 #include "game/ScriptTable.h"
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: dreadhouse-sim [--scene FILE] [--prefs FILE] [--seed N] SCRIPT\n";
+int usage(const std::string& why) {
+  std::cerr << "dreadhouse-sim: " << why << "\nusage: dreadhouse-sim [--scene FILE] [--prefs FILE] [--seed N] SCRIPT\n";
   return 2;
+}
+
+bool seedOf(const std::string& text, std::uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, seed);
+  return !text.empty() && ec == std::errc() && p == end;
 }
 
 }  // namespace
@@ -25,17 +35,25 @@ int main(int argc, char** argv) {
   std::string script;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (a == "--scene" && hasValue) o.runtime.scenePath = argv[++i];
-    else if (a == "--prefs" && hasValue) o.runtime.prefsPath = argv[++i];
-    else if (a == "--seed" && hasValue) o.runtime.seed = std::stoull(argv[++i]);
-    else if (!a.empty() && a[0] != '-' && script.empty()) script = a;
-    else return usage();
+    const bool valued = a == "--scene" || a == "--prefs" || a == "--seed";
+    if (valued && i + 1 >= argc) return usage(a + " needs a value");
+    if (a == "--reference" && argc == 2) {
+      std::cout << dh::scenarioReference();
+      return 0;
+    }
+    if (a == "--scene") o.runtime.scenePath = argv[++i];
+    else if (a == "--prefs") o.runtime.prefsPath = argv[++i];
+    else if (a == "--seed") {
+      if (!seedOf(argv[++i], o.runtime.seed))
+        return usage("--seed takes a whole number from 0 to 2^64-1, not '" + std::string(argv[i]) + "'");
+    } else if (!a.empty() && a[0] != '-' && script.empty()) script = a;
+    else return usage("unexpected argument '" + a + "'");
   }
-  if (script.empty()) return usage();
+  if (script.empty()) return usage("no script given");
   std::ifstream in(script);
-  if (!in) {
-    std::cerr << "dreadhouse-sim: cannot read " << script << '\n';
+  if (!in || std::filesystem::is_directory(script)) {
+    std::cerr << "dreadhouse-sim: cannot read " << script
+              << (std::filesystem::is_directory(script) ? ": a directory, not a script" : "") << '\n';
     return 2;
   }
   if (o.runtime.scenePath.empty()) o.runtime.scenePath = dh::sceneNamedIn(script);

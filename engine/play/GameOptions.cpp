@@ -67,8 +67,8 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
     error = "--frames and --script go with --screenshot";
     return std::nullopt;
   }
-  if (!o.scriptPath.empty() && !std::filesystem::exists(o.scriptPath)) {
-    error = "cannot read " + o.scriptPath;
+  if (!o.scriptPath.empty() && (!fs::exists(o.scriptPath) || fs::is_directory(o.scriptPath))) {
+    error = "cannot read " + o.scriptPath + (fs::is_directory(o.scriptPath) ? ": a directory, not a script" : "");
     return std::nullopt;
   }
   if (o.scenePath.empty() && !o.scriptPath.empty()) o.scenePath = sceneNamedIn(o.scriptPath);

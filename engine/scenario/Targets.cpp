@@ -267,8 +267,8 @@ constexpr TargetKind kTargets[] = {
      getField, setField},
     {"timescale", {"timescale", true, "The game's time scale, 0 to 100."}, getTimescale, setTimescale},
     {"pref:", {"pref:KEY", true,
-               "A stored preference (0 when absent). Set to a whole number it is stored as an integer (which must fit "
-               "32 bits), otherwise as a float."},
+               "A stored preference (0 when absent). A value written without a point or an exponent is stored as an "
+               "integer (which must fit 32 bits), any other as a float."},
      getPref, setPref},
     {"len:", {"len:Script.list", false, "The length of a script's list field."}, getLength, nullptr},
     {"flag:", {"flag:REF/FLAG", false, "A flag of REF's animation controller."}, getFlag, nullptr},

@@ -70,6 +70,8 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
       {{"--screenshot", "a.png", "--frames", "-1"}, "bad value for --frames: -1"},
       {{"--frames", "3"}, "--frames and --script go with --screenshot"},
       {{"--screenshot", "a.png", "--script", "/nonexistent/s.txt"}, "cannot read /nonexistent/s.txt"},
+      {{"--screenshot", "a.png", "--script", DH_SOURCE_DIR "/tests"},
+       "cannot read " DH_SOURCE_DIR "/tests: a directory, not a script"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -47,5 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"NotBeyondItsReach", "set Looker.reach 4", "", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The runner reads what the camera's ray meets, from the physics world or from its own override.
+TEST(ViewRayTarget, ReadsWhatTheCameraLooksAt) {
+  Room room;
+  room.run("expect hit:object == Room/Wall\nexpect hit:distance ~= 4.9\naim RedBox\nexpect hit:object == Room/RedBox\n"
+           "set active:Wall false\naim Wall\nexpect hit:object == none\nexpect hit:distance == none\n"
+           "ray Ball 1.25\nexpect hit:object == Room/Ball\nexpect hit:distance == 1.25\nray physics\n"
+           "set active:Wall true\nframes 1\naim Wall\nexpect hit:object == Room/Wall");
+}
+
 }  // namespace
 }  // namespace dh::test

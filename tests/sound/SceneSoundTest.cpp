@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "SoundRoom.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/scenario/Scenario.h"
 
 namespace dh::test {
 namespace {
@@ -67,6 +69,18 @@ TEST_F(SceneSound, TheSceneDescriptionIsReadBackAndAReloadStartsAfresh) {
   SoundSource& again = room.source("Monster");
   EXPECT_FALSE(again.isPlaying());
   EXPECT_EQ(again.pitch(), 1.0f);
+}
+
+TEST_F(SceneSound, TheRunnerPlaysPausesAndStopsASource) {
+  std::ostringstream out;
+  Scenario sc(room.rt(), out, {}, out);
+  std::istringstream script(
+      "sound Bang play\nexpect playing:Bang == true\nsound Bang pause\nexpect playing:Bang == false\n"
+      "sound Bang unpause\nexpect playing:Bang == true\nsound Bang stop\nexpect playing:Bang == false\n"
+      "sound Cellar/Bell play\nexpect playing:Cellar/Bell == false\n");
+  EXPECT_EQ(sc.run(script, "sound"), 0);
+  std::istringstream silent("sound Camera play\n");
+  EXPECT_EQ(sc.run(silent, "sound"), 2) << "an object without a source";
 }
 
 TEST(SceneSoundErrors, AnUnknownClipNamesTheFileTheObjectAndTheClip) {

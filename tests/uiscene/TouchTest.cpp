@@ -36,6 +36,24 @@ TEST_F(UiSceneTest, TheMouseAndFingersPressTheField) {
   sim.run("expect TouchProbe.pressed == false");
 }
 
+TEST_F(UiSceneTest, TheRunnerDrivesTheMouseAndASecondFinger) {
+  sim.run("pointer mouse move 1000 100\npointer mouse down 1000 100\nexpect TouchProbe.pointer == -1\n"
+          "pointer mouse move 1030 90\nframes 1\nexpect TouchProbe.delta == 30 -10\npointer mouse up\n"
+          "expect TouchProbe.pressed == false");
+  // The look drag goes on while a second finger comes and goes on the joystick.
+  sim.run("drag 10 0 Field\npointer 1 down Handle\nframes 2\nexpect TouchProbe.touches == 2\n"
+          "expect TouchProbe.delta == 10 0\nexpect TouchProbe.pointer == 0\npointer 1 move 300 150\nframes 1\n"
+          "expect MenuProbe.v != 0\npointer 1 up\nframes 1\nexpect TouchProbe.touches == 1\n"
+          "pointer 0 up\nframes 1\nexpect TouchProbe.touches == 0\nexpect TouchProbe.pressed == false");
+
+  Scenario sc(sim.runtime(), std::cout, uiHooks(sim.runtime()));
+  for (const char* line : {"pointer 1 up", "pointer 1 move 5 5", "pointer 10 down 5 5", "pointer -1 down 5 5",
+                           "pointer 2 down Logic", "pointer 2 lift", "pointer 2 up 5 5", "pointer 2 down 5"})
+    EXPECT_THROW(sc.runLine(line, 1), ScenarioError) << line;
+  sc.runLine("pointer 2 down 5 5", 1);
+  EXPECT_THROW(sc.runLine("pointer 2 down 6 6", 2), ScenarioError) << "a touch already down";
+}
+
 TEST_F(UiSceneTest, AReloadStartsTheUiAfresh) {
   sim.run("press Sound\njoystick 0 1\ndrag 5 0 Field\nframes 1\nload\nframes 1\n"
           "expect MenuProbe.soundSeen == true\nexpect MenuProbe.v == 0\nexpect TouchProbe.touches == 0\n"

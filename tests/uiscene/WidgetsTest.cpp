@@ -6,7 +6,9 @@ namespace {
 
 TEST_F(UiSceneTest, ButtonsRunTheirOperationOnlyWhileShown) {
   sim.run("press Play\nexpect Logic/MenuProbe.plays == 1\nexpect Second/MenuProbe.plays == 0");
+  testing::internal::CaptureStderr();
   sim.run("press Hidden\nexpect MenuProbe.plays == 1");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "line 1: press Hidden: it is not shown, so nothing was pressed\n");
   sim.run("press Back\nexpect Second/MenuProbe.plays == 1\nexpect Logic/MenuProbe.plays == 1");
   sim.run("set active:Pages false\npress Back\nexpect Second/MenuProbe.plays == 1");
 
