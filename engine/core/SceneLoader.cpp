@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Animation.h"
+#include "engine/core/SceneNumber.h"
 #include "engine/core/ScriptHost.h"
 
 namespace dh {
@@ -81,7 +82,14 @@ void checkKeys(const Context& cx, const json& j, std::initializer_list<const cha
 
 float num(const Context& cx, const json& j, const std::string& key) {
   if (!j.is_number()) cx.fail("'" + key + "' must be a number");
-  return j.get<float>();
+  const auto v = sceneFloat(j);
+  if (!v) cx.fail("'" + key + "' is out of range (at most " + std::to_string(int(kLargestSceneNumber)) + " either way)");
+  return *v;
+}
+
+// A value the engine cannot work with (a camera that sees nothing, a body that cannot move).
+void require(const Context& cx, bool ok, const std::string& what) {
+  if (!ok) cx.fail(what);
 }
 
 bool flag(const Context& cx, const json& j, const std::string& key) {
@@ -133,6 +141,8 @@ struct Key {
   const char* name;
   M D::*member;
 };
+template <class D, class M>
+Key(const char*, M D::*) -> Key<D, M>;  // clang does not yet deduce aggregates
 
 // A component read as a table of keys: it allows exactly these, and a key left out keeps the member's default.
 template <class D, class... M>
@@ -160,25 +170,36 @@ ColliderDesc parseCollider(const Context& cx, const json& j) {
 
 BodyDesc parseBody(const Context& cx, const json& j) {
   using D = BodyDesc;
-  return readKeys(cx, j, "body", Key{"mass", &D::mass}, Key{"gravity", &D::gravity});
+  const D b = readKeys(cx, j, "body", Key{"mass", &D::mass}, Key{"gravity", &D::gravity});
+  require(cx, b.mass >= 0, "body 'mass' must not be negative");
+  return b;
 }
 
 HingeDesc parseHinge(const Context& cx, const json& j) {
   using D = HingeDesc;
-  return readKeys(cx, j, "hinge", Key{"pivot", &D::pivot}, Key{"axis", &D::axis}, Key{"min", &D::minAngle},
-                  Key{"max", &D::maxAngle}, Key{"spring", &D::spring}, Key{"stiffness", &D::stiffness});
+  const D h = readKeys(cx, j, "hinge", Key{"pivot", &D::pivot}, Key{"axis", &D::axis}, Key{"min", &D::minAngle},
+                       Key{"max", &D::maxAngle}, Key{"spring", &D::spring}, Key{"stiffness", &D::stiffness});
+  require(cx, h.minAngle <= h.maxAngle, "hinge 'min' must not exceed 'max'");
+  require(cx, h.axis != Vec3(0), "hinge 'axis' must not be zero");
+  return h;
 }
 
 MoverDesc parseMover(const Context& cx, const json& j) {
   using D = MoverDesc;
-  return readKeys(cx, j, "mover", Key{"radius", &D::radius}, Key{"height", &D::height}, Key{"step", &D::step},
-                  Key{"slope", &D::slope});
+  const D m = readKeys(cx, j, "mover", Key{"radius", &D::radius}, Key{"height", &D::height}, Key{"step", &D::step},
+                       Key{"slope", &D::slope});
+  require(cx, m.radius > 0 && m.height > 0, "mover 'radius' and 'height' must be above 0");
+  require(cx, m.step >= 0 && m.slope >= 0 && m.slope < 90, "mover 'step' must not be negative, 'slope' lie in 0..90");
+  return m;
 }
 
 CameraDesc parseCamera(const Context& cx, const json& j) {
   using D = CameraDesc;
-  return readKeys(cx, j, "camera", Key{"fov", &D::fov}, Key{"near", &D::nearPlane}, Key{"far", &D::farPlane},
-                  Key{"main", &D::main});
+  const D c = readKeys(cx, j, "camera", Key{"fov", &D::fov}, Key{"near", &D::nearPlane}, Key{"far", &D::farPlane},
+                       Key{"main", &D::main});
+  require(cx, c.fov > 0 && c.fov < 180, "camera 'fov' must lie between 0 and 180");
+  require(cx, c.nearPlane > 0 && c.farPlane > c.nearPlane, "camera 'near' must be above 0 and 'far' beyond it");
+  return c;
 }
 
 LightDesc parseLight(const Context& cx, const json& j) {
@@ -192,6 +213,8 @@ LightDesc parseLight(const Context& cx, const json& j) {
   const std::string type = value<std::string>(cx, j, "type", "point");
   if (type != "point" && type != "spot") cx.fail("light type must be point or spot");
   l.spot = type == "spot";
+  require(cx, l.intensity >= 0 && l.range > 0, "light 'intensity' must not be negative, 'range' must be above 0");
+  require(cx, l.angle > 0 && l.angle <= 180, "light 'angle' must lie in 0..180");
   return l;
 }
 
@@ -201,10 +224,22 @@ SoundDesc parseSound(const Context& cx, const json& j) {
                        Key{"loop", &D::loop}, Key{"playOnEnable", &D::playOnEnable}, Key{"spatial", &D::spatial},
                        Key{"mute", &D::mute}, Key{"enabled", &D::enabled});
   if (s.clip.empty()) cx.fail("a sound needs a clip");
+  require(cx, s.volume >= 0 && s.pitch > 0, "sound 'volume' must not be negative, 'pitch' must be above 0");
   return s;
 }
 
 const char* const kUiKeys[] = {"canvas", "ui", "image", "text", "button", "toggle", "slider", "joystick"};
+
+// Deeper than any house needs; a limit keeps a runaway file from exhausting the stack.
+constexpr int kDeepestNesting = 64;
+
+const json& listAt(const Context& cx, const json& j, const char* key) {
+  static const json none = json::array();
+  const auto it = j.find(key);
+  if (it == j.end()) return none;
+  if (!it->is_array()) cx.fail("'" + std::string(key) + "' must be an array");
+  return *it;
+}
 
 struct Builder {
   std::string file;
@@ -212,6 +247,7 @@ struct Builder {
   ActivationListener* listener;
   LoadedScene& out;
   std::vector<std::pair<Object*, const json*>> anims;  // read once every object exists
+  std::string at = "(scene)";                          // the object being read, for errors from below
 
   const ScriptType* type(const Context& cx, const std::string& name) const {
     for (const ScriptType* t : types)
@@ -220,12 +256,15 @@ struct Builder {
   }
 
   // Takes the UI keys and the script fields out of the document, which is not read again.
-  void object(json& j, Object* parent, const std::string& parentPath) {
+  void object(json& j, Object* parent, const std::string& parentPath, int depth) {
     Context cx{file, parent ? parentPath + "/?" : "?"};
+    at = cx.object;
+    if (depth > kDeepestNesting) cx.fail("objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
     if (!j.is_object()) cx.fail("an object must be a JSON object");
     const auto nameIt = j.find("name");
     if (nameIt == j.end() || !nameIt->is_string()) cx.fail("an object needs a name");
     cx.object = (parent ? parentPath + "/" : "") + nameIt->get<std::string>();
+    at = cx.object;
     static const std::initializer_list<const char*> keys = {
         "name", "tag", "active", "position", "rotation", "scale", "static", "children", "scripts", "mesh",
         "collider", "body", "hinge", "mover", "camera", "light", "sound", "animator", "canvas", "ui",
@@ -277,12 +316,13 @@ struct Builder {
     }
     if (const auto c = j.find("children"); c != j.end()) {
       if (!c->is_array()) cx.fail("'children' must be an array");
-      for (json& cj : *c) object(cj, o, cx.object);
+      for (json& cj : *c) object(cj, o, cx.object, depth + 1);
     }
   }
 
   void animator(Object* o, const json& j) {
     Context cx{file, o->path()};
+    at = cx.object;
     checkKeys(cx, j, {"enabled", "unscaledTime", "resetOnDisable", "flags", "states", "transitions"}, "animator");
     std::map<std::string, bool> flags;
     if (const auto f = j.find("flags"); f != j.end()) {
@@ -291,19 +331,20 @@ struct Builder {
     }
     std::vector<AnimState> states;
     std::map<std::string, int> stateIndex;
-    for (const json& sj : j.value("states", json::array())) {
+    for (const json& sj : listAt(cx, j, "states")) {
       checkKeys(cx, sj, {"name", "length", "loop", "tracks"}, "an animation state");
       AnimState s;
       s.name = value<std::string>(cx, sj, "name", "");
       if (s.name.empty() || stateIndex.count(s.name)) cx.fail("animation states need distinct names");
       s.length = value(cx, sj, "length", 0.0f);
       s.loop = value(cx, sj, "loop", false);
-      for (const json& tj : sj.value("tracks", json::array())) s.tracks.push_back(track(cx, o, tj, s.name));
+      require(cx, s.length >= 0, "animation state '" + s.name + "': 'length' must not be negative");
+      for (const json& tj : listAt(cx, sj, "tracks")) s.tracks.push_back(track(cx, o, tj, s.name));
       stateIndex[s.name] = static_cast<int>(states.size());
       states.push_back(std::move(s));
     }
     std::vector<AnimTransition> transitions;
-    for (const json& tj : j.value("transitions", json::array())) {
+    for (const json& tj : listAt(cx, j, "transitions")) {
       checkKeys(cx, tj, {"from", "to", "when"}, "an animation transition");
       AnimTransition t;
       const std::string from = value<std::string>(cx, tj, "from", "*"), to = value<std::string>(cx, tj, "to", "");
@@ -314,6 +355,7 @@ struct Builder {
       if (!stateIndex.count(to)) cx.fail("transition to unknown state '" + to + "'");
       t.to = stateIndex[to];
       const json when = tj.value("when", json::object());
+      if (!when.is_object()) cx.fail("a transition's 'when' must be an object of flags");
       for (auto it = when.begin(); it != when.end(); ++it) {
         if (!flags.count(it.key())) cx.fail("transition on undeclared flag '" + it.key() + "'");
         t.when.emplace_back(it.key(), flag(cx, it.value(), it.key()));
@@ -338,8 +380,8 @@ struct Builder {
     const std::string p = value<std::string>(cx, tj, "property", "");
     if (!props.count(p)) cx.fail("unknown track property '" + p + "'");
     t.property = props.at(p);
-    const json keys = tj.value("keys", json::array());
-    if (!keys.is_array() || keys.empty()) cx.fail("a track needs keys");
+    const json& keys = listAt(cx, tj, "keys");
+    if (keys.empty()) cx.fail("a track needs keys");
     for (const json& k : keys) {
       if (!k.is_array() || k.size() != 2) cx.fail("a key is [time, value]");
       t.times.push_back(num(cx, k[0], "time"));
@@ -372,7 +414,7 @@ LoadedScene parseScene(const std::string& path, const std::vector<const ScriptTy
   json root;
   try {
     root = json::parse(text.view());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number beyond a double's range
     throw SceneError(path + ": not valid JSON: " + e.what());
   }
   LoadedScene out;
@@ -384,8 +426,12 @@ LoadedScene parseScene(const std::string& path, const std::vector<const ScriptTy
   if (const auto it = root.find("objects"); it != root.end()) objects = std::move(*it);
   if (!objects.is_array()) cx.fail("'objects' must be an array");
   Builder b{path, types, listener, out, {}};
-  for (json& j : objects) b.object(j, nullptr, "");
-  for (auto& [o, j] : b.anims) b.animator(o, *j);
+  try {
+    for (json& j : objects) b.object(j, nullptr, "", 1);
+    for (auto& [o, j] : b.anims) b.animator(o, *j);
+  } catch (const json::exception& e) {  // a shape of value no check above foresaw
+    throw SceneError(path + ": object '" + b.at + "': " + e.what());
+  }
   return out;
 }
 
@@ -412,6 +458,8 @@ std::vector<std::pair<Script*, int>> createScripts(LoadedScene& scene, Engine& e
       try {
         ScriptHost::wire(s, *f, value, resolve, fail);
       } catch (const Fault& e) {
+        fail(e.what());
+      } catch (const json::exception& e) {
         fail(e.what());
       }
     }

@@ -1,6 +1,7 @@
 #include "engine/core/ScriptHost.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneNumber.h"
 
 namespace dh {
 using nlohmann::json;
@@ -38,8 +39,9 @@ Value scalar(const FieldInfo& f, const json& j, const std::function<Object*(cons
     if (!j.is_array() || j.size() != n) fail("expected an array of " + std::to_string(n) + " numbers");
     glm::vec4 v(0);
     for (std::size_t i = 0; i < n; ++i) {
-      if (!j[i].is_number()) fail("expected numbers");
-      v[static_cast<int>(i)] = j[i].get<float>();
+      const auto n = sceneFloat(j[i]);
+      if (!n) fail("expected numbers of at most " + std::to_string(int(kLargestSceneNumber)) + " either way");
+      v[static_cast<int>(i)] = *n;
     }
     return v;
   };
@@ -47,12 +49,16 @@ Value scalar(const FieldInfo& f, const json& j, const std::function<Object*(cons
     case ValueKind::Bool:
       if (!j.is_boolean()) fail("expected true or false");
       return j.get<bool>();
-    case ValueKind::Int:
-      if (!j.is_number_integer()) fail("expected an integer");
-      return j.get<int>();
-    case ValueKind::Float:
-      if (!j.is_number()) fail("expected a number");
-      return j.get<float>();
+    case ValueKind::Int: {
+      const auto n = sceneInt(j);
+      if (!n) fail("expected an integer an int holds");
+      return *n;
+    }
+    case ValueKind::Float: {
+      const auto n = sceneFloat(j);
+      if (!n) fail("expected a number of at most " + std::to_string(int(kLargestSceneNumber)) + " either way");
+      return *n;
+    }
     case ValueKind::String:
       if (!j.is_string()) fail("expected a string");
       return j.get<std::string>();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/SceneNumber.h"
+
 namespace dh::ui {
 
 ComponentReader::ComponentReader(const nlohmann::json& value, std::string component,
@@ -21,7 +23,9 @@ void ComponentReader::fail(const char* key, const std::string& what) const {
 
 float ComponentReader::numberAt(const nlohmann::json& v, const char* key, const char* expected) const {
   if (!v.is_number()) fail(key, std::string("expected ") + expected);
-  return v.get<float>();
+  const auto n = sceneFloat(v);
+  if (!n) fail(key, "out of range (at most a million either way)");
+  return *n;
 }
 
 float ComponentReader::number(const char* key, float fallback) const {

@@ -53,6 +53,63 @@ TEST(SceneLoading, AuthoringErrorsNameTheFileTheObjectAndTheField) {
   }
 }
 
+TEST(SceneLoading, NumbersTheEngineCannotCarryAreErrors) {
+  struct Case {
+    const char* objects;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {R"({"name": "Far", "position": [1e39, 0, 0]})", "'position' is out of range"},
+      {R"({"name": "Far", "position": [1e400, 0, 0]})", "1e400"},  // beyond a double: the JSON reader's own error
+      {R"({"name": "Big", "scale": [1, -3e38, 1]})", "'scale' is out of range"},
+      {R"({"name": "Heavy", "collider": {}, "body": {"mass": 1e39}})", "'mass' is out of range"},
+      {R"({"name": "Neg", "collider": {}, "body": {"mass": -1}})", "'mass' must not be negative"},
+      {R"({"name": "Tall", "mover": {"height": 1e39}})", "'height' is out of range"},
+      {R"({"name": "Flat", "mover": {"radius": 0}})", "'radius' and 'height' must be above 0"},
+      {R"({"name": "Blind", "camera": {"fov": 0, "near": 0, "far": 0}})", "'fov' must lie between 0 and 180"},
+      {R"({"name": "Blind", "camera": {"near": 5, "far": 1}})", "'far' beyond it"},
+      {R"({"name": "Sun", "light": {"intensity": 1e39}})", "'intensity' is out of range"},
+      {R"({"name": "Dark", "light": {"range": 0}})", "'range' must be above 0"},
+      {R"({"name": "Door", "collider": {}, "body": {}, "hinge": {"min": 10, "max": -10}})", "'min' must not exceed"},
+      {R"({"name": "Hum", "sound": {"clip": "x", "pitch": 0}})", "'pitch' must be above 0"},
+      {R"({"name": "P", "scripts": [{"type": "Probe", "order": 1e30}]})", "'order' is out of range"},
+      {R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"updates": 99999999999}}]})", "updates"},
+      {R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"sum": 1e39}}]})", "sum"},
+      {R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"spot": [0, 1e39, 0]}}]})", "spot"},
+      {R"({"name": "A", "animator": {"states": [{"name": "S", "length": -1}]}})", "'length' must not be negative"},
+  };
+  for (const Case& c : cases) {
+    const std::string err = loadError(c.objects);
+    EXPECT_NE(err.find(c.mentions), std::string::npos) << c.objects << "\n  gave: " << err;
+  }
+}
+
+TEST(SceneLoading, ValuesOfTheWrongShapeAreSceneErrors) {
+  // Each of these once escaped the loader as a JSON library exception.
+  const char* cases[] = {
+      R"({"name": "A", "animator": {"states": [{"name": "S"}], "transitions": [{"to": "S", "when": 3}]}})",
+      R"({"name": "A", "animator": {"states": [{"name": "S", "tracks": 1}]}})",
+      R"({"name": "A", "animator": {"transitions": "all"}})",
+  };
+  for (const char* c : cases) {
+    const std::string err = loadError(c);
+    EXPECT_NE(err.find("object 'A'"), std::string::npos) << c << "\n  gave: " << err;
+  }
+}
+
+TEST(SceneLoading, DeepNestingIsAnErrorNotACrash) {
+  const auto nested = [](int depth) {
+    std::string objects;
+    for (int i = 1; i < depth; ++i) objects += R"({"name": "N", "children": [)";
+    objects += R"({"name": "N"})";
+    for (int i = 1; i < depth; ++i) objects += "]}";
+    return objects;
+  };
+  EXPECT_EQ(loadError(nested(64)), "");
+  EXPECT_NE(loadError(nested(65)).find("nest deeper than 64"), std::string::npos);
+  EXPECT_NE(loadError(nested(20000)).find("nest deeper than 64"), std::string::npos);
+}
+
 TEST(SceneLoading, AMalformedFileIsReportedAsSuch) {
   const auto file = std::filesystem::temp_directory_path() / "dh-broken.json";
   std::ofstream(file) << "{ \"objects\": [ ";

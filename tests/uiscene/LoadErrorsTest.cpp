@@ -28,6 +28,7 @@ const BadScene kBadScenes[] = {
     {R"("joystick": {"handle": "Knob"})", "object 'Canvas/W': joystick.handle: no object 'Knob'"},
     {R"("slider": {"handle": "Logic"})", "object 'Canvas/W': slider.handle: 'Logic' is not a UI object"},
     {R"("image": {"shape": "star"})", R"(object 'Canvas/W': image.shape: "star" is none of rect, round, ring, cross, hand, frame)"},
+    {R"("text": {"size": 1e30})", "object 'Canvas/W': text.size: out of range (at most a million either way)"},
 };
 
 void PrintTo(const BadScene& s, std::ostream* os) { *os << s.widget; }
