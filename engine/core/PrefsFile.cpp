@@ -1,50 +1,29 @@
 #include "engine/core/PrefsFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <limits>
 
 #include "engine/sys/Sys.h"
+#include "engine/sys/WebAddress.h"
 
 namespace dh {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr int kCorruptCopies = 9;
 
-bool validKey(const std::string& key) {
-  return !key.empty() && key.find_first_of("=\n\r") == std::string::npos;
+std::string copyName(const std::string& path, int n) {
+  return path + ".corrupt" + (n == 1 ? "" : "." + std::to_string(n));
 }
 
-// Parses one `key=type:value` line; false when it is not one.
-bool parseLine(const std::string& line, std::string& key, std::variant<int, float>& value) {
-  const auto eq = line.find('=');
-  if (eq == std::string::npos || eq == 0) return false;
-  key = line.substr(0, eq);
-  const std::string rest = line.substr(eq + 1);
-  const auto colon = rest.find(':');
-  if (colon == std::string::npos) return false;
-  const std::string type = rest.substr(0, colon), text = rest.substr(colon + 1);
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  if (type == "int") {
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end || errno || v < INT32_MIN || v > INT32_MAX) return false;
-    value = static_cast<int>(v);
-    return true;
-  }
-  if (type == "float") {
-    const float v = std::strtof(text.c_str(), &end);
-    if (*end || errno) return false;
-    value = v;
-    return true;
-  }
-  return false;
+std::string lineList(const std::vector<int>& lines) {
+  std::string s;
+  for (const int n : lines) s += (s.empty() ? "" : ", ") + std::to_string(n);
+  return s;
 }
-
 }  // namespace
 
 PrefsFile::PrefsFile(std::string path) : path_(std::move(path)) {
@@ -55,50 +34,58 @@ std::string PrefsFile::defaultPath() { return (fs::path(sys::dataDir()) / "prefs
 
 void PrefsFile::read() {
   std::string text, error;
-  if (sys::readFile(path_, text, error) != sys::ReadState::read) return;  // no file yet: the first launch
-  std::istringstream in(text);
-  std::string line;
-  std::map<std::string, std::variant<int, float>> parsed;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    if (line.empty()) continue;
-    std::string key;
-    std::variant<int, float> value;
-    if (!parseLine(line, key, value)) {
-      const std::string aside = path_ + ".corrupt";
-      std::error_code ec;
-      fs::rename(path_, aside, ec);
-      std::cerr << "dreadhouse: preferences " << path_ << " line " << lineNo
-                << " cannot be read; moved aside to " << aside << ", starting from defaults\n";
+  switch (sys::readFile(path_, text, error)) {
+    case sys::ReadState::missing: return;  // the first launch
+    case sys::ReadState::unreadable:
+      storing_ = false;
+      std::cerr << "dreadhouse: " << error << "; playing on default settings, and no setting will be stored\n";
       return;
-    }
-    parsed[key] = value;
+    case sys::ReadState::read: break;
   }
-  values_ = std::move(parsed);
+  ParsedPrefs parsed = parsePrefs(text);
+  values_ = std::move(parsed.values);
+  if (parsed.badLines.empty()) return;
+  const std::string aside = copyAside(text);
+  std::cerr << "dreadhouse: preferences " << path_ << (parsed.badLines.size() == 1 ? " line " : " lines ")
+            << lineList(parsed.badLines) << " cannot be read and go back to their defaults; the file as it was is "
+            << (aside.empty() ? "lost" : "kept as " + aside) << '\n';
+  write();  // the next launch finds only the lines that read
+}
+
+// The first free copy name, or the oldest copy once all are taken.
+std::string PrefsFile::copyAside(const std::string& text) const {
+  std::string chosen;
+  fs::file_time_type oldest = fs::file_time_type::max();
+  for (int n = 1; n <= kCorruptCopies; ++n) {
+    const std::string name = copyName(path_, n);
+    std::error_code ec;
+    const auto when = fs::last_write_time(name, ec);
+    if (ec) {
+      chosen = name;
+      break;
+    }
+    if (when < oldest) oldest = when, chosen = name;
+  }
+  if (const auto copied = sys::writeFileAtomic(chosen, text); !copied) {
+    std::cerr << "dreadhouse: cannot keep a copy of the preferences: " << copied.error << '\n';
+    return {};
+  }
+  return chosen;
 }
 
 void PrefsFile::write() const {
-  if (path_.empty()) return;
-  std::ostringstream text;
-  for (const auto& [key, value] : values_) {
-    if (std::holds_alternative<int>(value)) {
-      text << key << "=int:" << std::get<int>(value) << '\n';
-    } else {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(std::get<float>(value)));
-      text << key << "=float:" << buf << '\n';
-    }
-  }
-  if (const auto written = sys::writeFileAtomic(path_, text.str()); !written)
+  if (path_.empty() || !storing_) return;
+  if (const auto written = sys::writeFileAtomic(path_, formatPrefs(values_)); !written)
     std::cerr << "dreadhouse: cannot store preferences: " << written.error << '\n';
 }
 
 int PrefsFile::getInt(const std::string& key, int fallback) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return fallback;
-  return std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
-                                                 : static_cast<int>(std::get<float>(it->second));
+  if (const int* i = std::get_if<int>(&it->second)) return *i;
+  // A float read as an int is cut towards zero, clamped to what an int holds.
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::trunc(static_cast<double>(std::get<float>(it->second))), lo, hi));
 }
 
 float PrefsFile::getFloat(const std::string& key, float fallback) const {
@@ -109,13 +96,20 @@ float PrefsFile::getFloat(const std::string& key, float fallback) const {
 }
 
 void PrefsFile::setInt(const std::string& key, int value) {
-  if (!validKey(key)) return;
+  if (!validPrefKey(key)) {
+    std::cerr << "dreadhouse: preference key '" << sys::printable(key) << "' refused: keys are visible ASCII without '='\n";
+    return;
+  }
   values_[key] = value;
   write();
 }
 
 void PrefsFile::setFloat(const std::string& key, float value) {
-  if (!validKey(key)) return;
+  if (!validPrefKey(key) || !validPrefFloat(value)) {
+    std::cerr << "dreadhouse: preference " << sys::printable(key) << " = " << value << " refused: keys are visible ASCII without '=', "
+              << "values finite and at most " << kLargestPrefFloat << " either way\n";
+    return;
+  }
   values_[key] = value;
   write();
 }

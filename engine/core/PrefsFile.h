@@ -1,11 +1,16 @@
 #pragma once
-// The preference store on disk: one small text file of `key=type:value` lines, rewritten whole on every
-// change through a temporary file, fsync and rename, so a crash never leaves half a file. A file that
-// cannot be read is moved aside with a ".corrupt" suffix and the game starts from defaults.
-#include <map>
+// The preference store on disk: one small text file (see PrefsText.h), rewritten whole on every change
+// through the OS seam's atomic write, so a crash never leaves half a file. A setting the player made is
+// never lost silently:
+// - lines that do not read are reported; the file as it was is copied aside (".corrupt", then
+//   ".corrupt.2" … ".corrupt.9", the oldest reused after that) and rewritten with the lines that did;
+// - a file that exists but cannot be read is left alone: the game plays on defaults, stores nothing,
+//   and says so once;
+// - a value the file could not read back (not finite, beyond any setting's range, a key it cannot
+//   hold) is refused when set.
 #include <string>
-#include <variant>
 
+#include "engine/core/PrefsText.h"
 #include "platform/Prefs.h"
 
 namespace dh {
@@ -23,16 +28,19 @@ class PrefsFile final : public Prefs {
   void clear();
 
   const std::string& path() const { return path_; }
-  // The file the game uses when no --prefs is given: $XDG_DATA_HOME/dreadhouse/prefs.txt
-  // (or ~/.local/share/dreadhouse/prefs.txt).
+  // False when the file could not be read and is being left alone.
+  bool storing() const { return storing_; }
+  // The file the game uses when no --prefs is given: prefs.txt in the OS seam's data folder.
   static std::string defaultPath();
 
  private:
   void read();
   void write() const;
+  std::string copyAside(const std::string& text) const;
 
   std::string path_;
-  std::map<std::string, std::variant<int, float>> values_;
+  bool storing_ = true;
+  PrefValues values_;
 };
 
 }  // namespace dh
