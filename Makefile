@@ -2,8 +2,11 @@
 BUILD      ?= build/release
 TEST_BUILD ?= build/test
 JOBS       ?= $(shell nproc)
+FUZZ_BUILD ?= build/fuzz
+# Seconds each fuzz target runs in `make fuzz`; `make test` runs each for 60.
+FUZZ_SECONDS ?= 300
 
-.PHONY: play test deps build build-test bench clean
+.PHONY: play test deps build build-test bench fuzz clean
 
 deps:
 	@tools/install-deps
@@ -21,6 +24,14 @@ build-test: deps
 
 test: build-test
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
+# The fuzz targets (tests/fuzz), built with clang's libFuzzer and sanitizers, each run FUZZ_SECONDS.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DDREADHOUSE_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@tools/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done

@@ -411,9 +411,14 @@ LoadedScene parseScene(const std::string& path, const std::vector<const ScriptTy
   // Read in one go and parsed from memory: the stream adapter and stream iterators go a character at a time.
   std::ostringstream text;
   text << in.rdbuf();
+  return parseSceneText(text.view(), path, types, listener);
+}
+
+LoadedScene parseSceneText(std::string_view text, const std::string& path, const std::vector<const ScriptType*>& types,
+                           ActivationListener* listener) {
   json root;
   try {
-    root = json::parse(text.view());
+    root = json::parse(text);
   } catch (const json::exception& e) {  // a syntax error, or a number beyond a double's range
     throw SceneError(path + ": not valid JSON: " + e.what());
   }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -54,6 +55,9 @@ struct LoadedScene {
 // Objects, transforms, component descriptions and animation controllers; scripts are recorded, not made.
 LoadedScene parseScene(const std::string& path, const std::vector<const ScriptType*>& types,
                        ActivationListener* listener);
+// The same from the text of a scene; `path` names it in errors.
+LoadedScene parseSceneText(std::string_view text, const std::string& path, const std::vector<const ScriptType*>& types,
+                           ActivationListener* listener);
 // Makes the scripts and wires their fields (after the subsystems have attached their components).
 // Returns them in scene order with their `order`.
 std::vector<std::pair<Script*, int>> createScripts(LoadedScene& scene, Engine& engine);
