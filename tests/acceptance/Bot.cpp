@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "game/Scripts/KarakterHareketleri/KameraMove.h"
+
 namespace dh::bot {
 namespace {
 
@@ -83,6 +85,10 @@ Bot::Bot(Sim& sim, const HouseMap& map, float dt)
       hand_(found(rt_, "HUD/Hand")),
       journal_{{}, std::getenv("DREADHOUSE_BOT_LOG") != nullptr} {}
 
+float Bot::degreesPerPixel() const {
+  return sensitivity_ * KameraMove::kDegreesPerPixel * KameraMove::kReferenceHeight / rt_.screenSize().y;
+}
+
 bool Bot::press(const std::string& operation) {
   const bool shown = ui_.pressButtonBoundTo(operation);
   journal_ << "press " << operation << (shown ? "" : " (not shown)") << "\n";
@@ -134,7 +140,7 @@ void Bot::step(float h, float v, float yawDegrees, float pitchDegrees, float fra
       if (finger_) ui_.pointerDown(kFinger, *finger_);
     }
     if (finger_) {
-      *finger_ += Vec2(yawDegrees, -pitchDegrees) / (sensitivity_ * dt_);
+      *finger_ += Vec2(yawDegrees, -pitchDegrees) / degreesPerPixel();
       ui_.pointerMove(kFinger, *finger_);
     }
   }

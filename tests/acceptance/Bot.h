@@ -69,6 +69,8 @@ class Bot {
   void step(float h, float v, float yawDegrees, float pitchDegrees, float frame = 0);
   float yaw() const;
   float pitch() const;
+  // The view's turn for a pixel of the look finger's movement.
+  float degreesPerPixel() const;
   bool walkLeg(const Spot& to, float tolerance);
   bool alarmed();
   // Turns the view onto `target` and waits for the hand to be offered on it (or a part of it).

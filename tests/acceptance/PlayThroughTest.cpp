@@ -3,60 +3,22 @@
 // through the exit door; and a game lost to the countdown, restarted from the death panel.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "tests/support/Sim.h"
-#include "tests/acceptance/Bot.h"
 #include "tests/acceptance/Gatherer.h"
+#include "tests/acceptance/House.h"
 
 namespace dh::bot {
 namespace {
 
-constexpr float kDt = 1.0f / 10;
+constexpr float kDt = House::kDt;
 constexpr float kKeyLimit = 240;  // seconds of game time for a bucket and the key
 constexpr float kPlayLimit = 1800;  // and for the whole game
-
-// The house loaded on the main menu (the first-run pages behind), its map and a bot in it.
-struct House {
-  Sim sim{DH_SOURCE_DIR "/scenes/house.json"};
-  std::optional<HouseMap> map;
-  std::optional<Bot> bot;
-
-  House() {
-    sim.run("pref int Giris 1\nload");
-    map.emplace(DH_SOURCE_DIR "/scenes/plan", &sim.runtime());
-    bot.emplace(sim, *map, kDt);
-  }
-  Runtime& rt() { return sim.runtime(); }
-  bool shown(const std::string& path) {
-    Object* o = rt().findObject(path);
-    return o && o->activeInHierarchy();
-  }
-  // The controls are the player's: the wake-up is over.
-  bool inControl() { return shown("HUD/Stick") && shown("HUD/TouchField"); }
-  std::vector<Object*> named(const std::function<bool(const std::string&)>& which) {
-    std::vector<Object*> found;
-    for (const auto& o : rt().objects())
-      if (which(o->name())) found.push_back(o.get());
-    return found;
-  }
-  // Play, the easiest level, the story and into the house until the wake-up hands over the controls.
-  void startVeryEasy() {
-    ASSERT_TRUE(bot->press("MainMenu.StartButton"));
-    ASSERT_TRUE(bot->press("MainMenu.VeryEasy"));
-    ASSERT_TRUE(bot->press("MainMenu.GecButton"));
-    bot->idle(1);
-    ASSERT_TRUE(bot->press("MainMenu.GecButton2"));
-    ASSERT_TRUE(bot->waitFor([&] { return inControl(); }, 20)) << bot->journal();
-  }
-};
 
 // The cellar's part alone, quick to run: a bucket, and the key out of its drawer (the drawn spot is a
 // cabinet of the cellar), taken in the face of the cellar's monsters, a capture on the way being only a
 // setback.
 TEST(PlayThrough, GathersABucketAndTheKeyInTheCellar) {
   House h;
-  ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
+  ASSERT_NO_FATAL_FAILURE(h.start());
   Gatherer gatherer(h.sim, *h.bot, *h.map, {0, 0});
   ASSERT_TRUE(gatherer.gather(kKeyLimit)) << "got only to " << gatherer.progress() << "\n" << h.bot->journal();
   EXPECT_TRUE(h.shown("HUD/BucketIcon"));
@@ -67,7 +29,7 @@ TEST(PlayThrough, GathersABucketAndTheKeyInTheCellar) {
 
 TEST(PlayThrough, WinsTheEasiestLevel) {
   House h;
-  ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
+  ASSERT_NO_FATAL_FAILURE(h.start());
   Gatherer gatherer(h.sim, *h.bot, *h.map, {12, 3});
   ASSERT_TRUE(gatherer.playToTheExit(kPlayLimit)) << "got only to " << gatherer.progress() << "\n" << h.bot->journal();
   EXPECT_EQ(h.sim.get("active:KapiAnahtar.SonHikaye"), "true");
@@ -79,7 +41,7 @@ TEST(PlayThrough, WinsTheEasiestLevel) {
 
 TEST(PlayThrough, LosesToTheCountdownAndRestarts) {
   House h;
-  ASSERT_NO_FATAL_FAILURE(h.startVeryEasy());
+  ASSERT_NO_FATAL_FAILURE(h.start());
   EXPECT_EQ(h.sim.get("text:HUD/TimeLeft/Clock").substr(0, 3), "59:");
   ASSERT_TRUE(h.bot->take(*h.rt().findObject("Kova"))) << h.bot->journal();
   EXPECT_TRUE(h.shown("HUD/BucketIcon"));

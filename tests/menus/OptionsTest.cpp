@@ -47,11 +47,12 @@ TEST(Options, QualityAndDifficultyChoices) {
   }
 }
 
-TEST(Options, DifficultyLeavesTheChasersUntilTheirWakeUp) {
+TEST(Options, DifficultySetsEveryChasersSpeedAtOnce) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}, {"Zorluk", 3}}));
-  ASSERT_TRUE(sim.run("expect KorkuTakip.speed ~= 1.5\nset active:Canvas/Menu/Difficulty true\n"
-                      "press Canvas/Menu/Difficulty/Impossible\nexpect pref:Zorluk == 6\nexpect KorkuTakip.speed ~= 1.5"));
+  ASSERT_TRUE(sim.run("expect Group3/KorkuTakip3.speed ~= 1.5\nset active:Canvas/Menu/Difficulty true\n"
+                      "press Canvas/Menu/Difficulty/Impossible\nexpect pref:Zorluk == 6\nexpect KorkuTakip.speed ~= 2.4\n"
+                      "expect Group3/KorkuTakip3.speed ~= 2.4\nexpect Group5/KorkuTakip5.speed ~= 2.4"));
 }
 
 const std::pair<const char*, const char*> kLanguages[] = {

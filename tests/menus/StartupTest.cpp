@@ -40,7 +40,7 @@ const StartCase kStartCases[] = {
      "expect active:Canvas/Menu/Difficulty/Impossible/Mark == true\n"
      "expect active:Canvas/Menu/Difficulty/VeryDifficult/Mark == false\n"
      "expect active:Canvas/Menu/Difficulty/Normal/Mark == false\nexpect pref:Zorluk == 6\n"
-     "expect KorkuTakip.speed ~= 2.4\nexpect Group2/KorkuTakip2.speed == 6"},
+     "expect KorkuTakip.speed ~= 2.4\nexpect Group2/KorkuTakip2.speed ~= 2.4\nexpect Group6/KorkuTakip6.speed ~= 2.4"},
     {"level out of range",
      {{"Giris", 1}, {"Zorluk", 9}},
      "expect pref:Zorluk == 3\nexpect active:Canvas/Menu/Difficulty/Normal/Mark == false\n"

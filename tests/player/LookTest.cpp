@@ -1,4 +1,4 @@
-// Looking by touch: the drag's pixels times sensitivity times frame time, the pitch clamp, the stored
+// Looking by touch: the drag's share of the screen times sensitivity, at any frame rate, the pitch clamp, the stored
 // sensitivity, the mouse standing in for an out-of-range touch, and the freeze during a wake-up.
 #include <gtest/gtest.h>
 
@@ -15,15 +15,18 @@ struct Drag {
   const char* name;
   float dx, dy, dt, sensitivity;
   float pitch, yaw;  // XRotation and the body's yaw after one frame
+  float screenHeight = 1080;
 };
 
 class Look : public ::testing::TestWithParam<Drag> {};
 
-TEST_P(Look, TurnsByPixelsTimesSensitivityTimesFrameTime) {
+TEST_P(Look, TurnsByTheSwipesShareOfTheScreenTimesSensitivity) {
   const Drag d = GetParam();
   dh::Sim sim(kScene);
-  sim.run("pref float Hassasiyet " + std::to_string(d.sensitivity) + "\nload\nframes 1 0.02\n" +
-          "drag " + std::to_string(d.dx) + " " + std::to_string(d.dy) + "\nframes 1 " + std::to_string(d.dt));
+  sim.run("pref float Hassasiyet " + std::to_string(d.sensitivity) + "\nload");
+  sim.runtime().setScreenSize({d.screenHeight * 16 / 9, d.screenHeight});
+  sim.run("frames 1 0.02\ndrag " + std::to_string(d.dx) + " " + std::to_string(d.dy) + "\nframes 1 " +
+          std::to_string(d.dt));
   EXPECT_NEAR(std::stof(sim.get("KameraMove.XRotation")), d.pitch, 1e-3f) << d.name;
   float ex, ey, ez;
   ASSERT_EQ(std::sscanf(sim.get("rot:Body").c_str(), "%f %f %f", &ex, &ey, &ez), 3);
@@ -36,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Drags, Look,
                                            Drag{"down_50px", 0, -50, 0.02f, 4.5f, 4.5f, 0},
                                            Drag{"right_100px_turns_right", 100, 0, 0.02f, 4.5f, 0, 9},
                                            Drag{"left_at_double_sensitivity", -100, 0, 0.02f, 9, 0, -18},
-                                           Drag{"higher_frame_rate_turns_less", 0, 100, 0.01f, 4.5f, -4.5f, 0},
+                                           Drag{"at_100_fps_the_same", 0, 100, 0.01f, 4.5f, -9, 0},
+                                           Drag{"at_30_fps_the_same", 100, 0, 1 / 30.0f, 4.5f, 0, 9},
+                                           Drag{"half_as_tall_screen_same_share", 0, 50, 0.02f, 4.5f, -9, 0, 540},
+                                           Drag{"phone_screen_390_lines", 39, 0, 1 / 120.0f, 4.5f, 0, 9.72f, 390},
                                            Drag{"far_up_clamps_at_75", 0, 100000, 0.02f, 4.5f, -75, 0},
                                            Drag{"far_down_clamps_at_75", 0, -100000, 0.02f, 4.5f, 75, 0}),
                          [](const auto& info) { return std::string(info.param.name); });

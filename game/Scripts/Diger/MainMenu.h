@@ -137,6 +137,8 @@ class MainMenu : public Script {
   // The effect sources; `Pat` is among them only at start-up.
   void setEffects(bool on, bool withPat);
   void applyTexts(const LanguageRow& row);
+  // Every chaser controller of every group moves at `speed` (a level's) from now on.
+  void setChaserSpeeds(float speed);
   void reenableButtonSound();
 };
 

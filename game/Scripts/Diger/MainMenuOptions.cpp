@@ -37,6 +37,7 @@ void MainMenu::chooseDifficulty(const DifficultyRow& row) {
   if (prefs().getInt("Zorluk") != row.level) Tik->play();
   prefs().setInt("Zorluk", row.level);
   showMark(*this, kDifficulties, row);
+  setChaserSpeeds(row.chaserSpeed);
 }
 
 void MainMenu::setMusic(bool on) {

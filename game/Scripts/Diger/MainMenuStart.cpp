@@ -41,6 +41,18 @@ void MainMenu::findScripts() {
   reloadScene = find<AutoReloadScene>();
 }
 
+void MainMenu::setChaserSpeeds(float speed) {
+  const auto set = [&](auto all) {
+    for (auto& c : all) c->speed = speed;
+  };
+  set(findAll<KorkuTakip>());
+  set(findAll<KorkuTakip2>());
+  set(findAll<KorkuTakip3>());
+  set(findAll<KorkuTakip4>());
+  set(findAll<KorkuTakip5>());
+  set(findAll<KorkuTakip6>());
+}
+
 void MainMenu::start() {
   engine().setTimeScale(1);
   findScripts();
@@ -60,9 +72,9 @@ void MainMenu::start() {
     GecButton2();
     prefs().setInt("Restart", 0);
   }
-  // Only the primary controller takes the level's speed now; every chaser takes it at its wake-up.
+  // Every chaser, not only the primary controller, moves at the chosen level's speed from the start.
   if (const DifficultyRow* d = rowOf(kDifficulties, prefs().getInt("Zorluk"), &DifficultyRow::level)) {
-    korkutakip->speed = d->chaserSpeed;
+    setChaserSpeeds(d->chaserSpeed);
     showMark(*this, kDifficulties, *d);
   }
 

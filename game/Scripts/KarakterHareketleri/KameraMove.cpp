@@ -30,9 +30,11 @@ void KameraMove::AdjustSensitivity(float value) {
 }
 
 void KameraMove::update() {
-  const float dt = deltaTime();
-  XMove = LockAxis.x * Sensitivy * dt;
-  YMove = LockAxis.y * Sensitivy * dt;
+  // Stopped time (the pause) stands the view still.
+  const float height = engine().screenSize().y;
+  const float perPixel = deltaTime() > 0 && height > 0 ? Sensitivy * kDegreesPerPixel * kReferenceHeight / height : 0;
+  XMove = LockAxis.x * perPixel;
+  YMove = LockAxis.y * perPixel;
   // A positive pitch looks down, so dragging upwards looks up.
   XRotation = std::clamp(XRotation - YMove, -75.0f, 75.0f);
   object().setLocalRotation(eulerToQuat(Vec3(XRotation, 0, 0)));
