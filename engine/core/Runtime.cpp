@@ -224,7 +224,7 @@ std::vector<Script*> Runtime::findScripts(const ScriptType& type) {
 }
 
 void Runtime::invoke(Script& target, const std::string& op, float delay) {
-  scheduler_->invoke(target, op, gameTime_ + delay);
+  scheduler_->invoke(target, op, delay, gameTime_);
 }
 
 RoutineId Runtime::startRoutine(Script& owner, Routine routine) {

@@ -9,8 +9,8 @@ namespace dh {
 
 Scheduler::~Scheduler() { clear(); }
 
-void Scheduler::invoke(Script& target, const std::string& op, float dueTime) {
-  calls_.push_back({&target, op, dueTime, seq_++});
+void Scheduler::invoke(Script& target, const std::string& op, float delay, float now) {
+  calls_.push_back({&target, op, (running_ ? running_->due : now) + delay, seq_++});
 }
 
 RoutineId Scheduler::start(Script& owner, Routine routine, float now) {
@@ -33,7 +33,7 @@ bool Scheduler::resume(Waiting& w, float now) {
     w.handle.destroy();
     return false;
   }
-  w.due = now + w.handle.promise().wait;
+  w.due += w.handle.promise().wait;
   return true;
 }
 
@@ -66,7 +66,9 @@ void Scheduler::runDue(float now) {
             [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (const Call& c : due) {
     const auto* fn = c.target->scriptType().operation(c.op);
+    running_ = &c;
     if (fn) run_(*c.target, c.op.c_str(), [&] { (*fn)(*c.target); });
+    running_ = nullptr;
   }
 
   // Routines started or resumed here are not resumed again in this pass.

@@ -17,7 +17,9 @@ class Scheduler {
   explicit Scheduler(Runner runner) : run_(std::move(runner)) {}
   ~Scheduler();
 
-  void invoke(Script& target, const std::string& op, float dueTime);
+  // Due `delay` after `now`; a call made by a delayed call counts from when that call fell due, so a
+  // chain of calls (an operation calling itself again) does not drift late by a frame each time.
+  void invoke(Script& target, const std::string& op, float delay, float now);
   RoutineId start(Script& owner, Routine routine, float now);
   void stop(RoutineId id);
   // Stops every routine of the scripts for which `gone` says so (their object left play).
@@ -42,13 +44,15 @@ class Scheduler {
     Routine::Handle handle;
     float due;
   };
-  // Resumes a routine to its next wait; false when it has finished.
+  // Resumes a routine to its next wait, which counts from when the last one fell due (not from the
+  // frame that noticed), so waits add up without drift; false when it has finished.
   bool resume(Waiting& w, float now);
 
   Runner run_;
   std::vector<Call> calls_;
   std::vector<Waiting> routines_;
   unsigned long seq_ = 0;
+  const Call* running_ = nullptr;  // the delayed call being run, if any
   RoutineId nextId_ = 1;
 };
 

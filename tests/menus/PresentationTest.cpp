@@ -1,5 +1,6 @@
 // The door creak, the typewriter boxes, the scrolling story and the menu figure's idle cycle.
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -109,6 +110,13 @@ std::vector<std::string> typing(MenuSim& sim, const char* box, int frames, float
 
 std::string typed(int n) { return std::string("0123456789").substr(0, n); }
 
+// A frame time written out in full, so that the runner's frames are the test's.
+std::string frameOf(float seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", seconds);
+  return text;
+}
+
 TEST(Typewriter, TypesTenCharactersThenCloses) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
@@ -134,17 +142,47 @@ TEST(Typewriter, TakesItsStepsAndCloseDelayExactly) {
   }
 }
 
-TEST(Typewriter, HiddenMidwayTypesOnlyThePartAgain) {
+TEST(Typewriter, HiddenMidwayTypesTheWholeTextNextTime) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
   ASSERT_TRUE(sim.run("set active:HUD/Hint1 true"));
   typing(sim, "HUD/Hint1", 4, 0.1f);
   ASSERT_TRUE(sim.run("expect text:HUD/Hint1/Text == 0123\nset active:HUD/Hint1 false\nframes 10 0.1\n"
-                      "expect text:HUD/Hint1/Text == 0123\nset active:HUD/Hint1 true"));
+                      "set active:HUD/Hint1 true"));
   EXPECT_EQ(sim.get("text:HUD/Hint1/Text"), "");
-  const auto seen = typing(sim, "HUD/Hint1", 22, 0.1f);
-  for (int k = 0; k < 19; ++k) EXPECT_EQ(seen[k], typed(std::min(k + 1, 4))) << "after " << k + 1 << " steps";
-  EXPECT_EQ(seen[21], "(hidden)");  // 0.5 s of typing and 1.5 s of showing
+  const auto seen = typing(sim, "HUD/Hint1", 28, 0.1f);
+  for (int k = 0; k < 25; ++k) EXPECT_EQ(seen[k], typed(std::min(k + 1, 10))) << "after " << k + 1 << " steps";
+  EXPECT_EQ(seen[27], "(hidden)");
+  // A text set again while the box was hidden is the one typed.
+  ASSERT_TRUE(sim.run("set active:HUD/Hint1 true"));
+  typing(sim, "HUD/Hint1", 3, 0.1f);
+  ASSERT_TRUE(sim.run("set active:HUD/Hint1 false"));
+  sim.runtime().findObject("HUD/Hint1/Text")->text()->setText("abcdef");
+  ASSERT_TRUE(sim.run("set active:HUD/Hint1 true"));
+  EXPECT_EQ(typing(sim, "HUD/Hint1", 8, 0.1f)[7], "abcdef");
+}
+
+// The steps count from when the last one fell due, not from the frame that noticed: a box hides
+// (n + 1) x 0.1 + 1.5 s after it was shown, within one frame, at any frame rate.
+TEST(Typewriter, ClosesOnTimeAtEveryFrameRate) {
+  const std::string longHint(190, 'x');  // as long as the longest bed hint (189 in French)
+  for (const std::string& text : {std::string("0123456789"), longHint}) {
+    for (const int fps : {30, 50, 60, 90, 144}) {
+      SCOPED_TRACE(std::to_string(text.size()) + " characters at " + std::to_string(fps) + " fps");
+      MenuSim sim;
+      ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
+      sim.runtime().findObject("HUD/Hint1/Text")->text()->setText(text);
+      ASSERT_TRUE(sim.run("set active:HUD/Hint1 true"));
+      const float frame = 1.0f / fps, closes = 0.1f * (text.size() + 1) + 1.5f;
+      int frames = 0;
+      while (sim.get("active:HUD/Hint1") == "true" && frames < 60 * fps) {
+        ASSERT_TRUE(sim.run("frames 1 " + frameOf(frame)));
+        ++frames;
+      }
+      EXPECT_GE(frames * frame, closes - 1e-3f);
+      EXPECT_LE(frames * frame, closes + frame + 1e-3f);
+    }
+  }
 }
 
 // ---- scrolling story ----------------------------------------------------------------------------
@@ -218,6 +256,33 @@ TEST(IdleAnimation, EachClipFollowsThePreviousOneRightOnTime) {
     played.insert(now);
   }
   EXPECT_EQ(played.size(), lengths.size());
+}
+
+// Each clip change is scheduled from when the last one fell due: over many changes at a frame rate
+// that does not divide the clip lengths, every change still comes within a frame of its time (all
+// the lengths are whole quarters of a second, so every change time is one).
+TEST(IdleAnimation, ClipChangesDoNotDriftLate) {
+  for (const int fps : {30, 90, 144}) {
+    SCOPED_TRACE(std::to_string(fps) + " fps");
+    MenuSim sim(3);
+    ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
+    const float frame = 1.0f / fps;
+    std::string state = sim.get("state:MenuFigure");
+    int changes = 0;
+    double firstChange = -1;
+    for (int f = 1; f <= 60 * fps; ++f) {
+      ASSERT_TRUE(sim.run("frames 1 " + frameOf(frame)));
+      const std::string now = sim.get("state:MenuFigure");
+      if (now == state) continue;
+      state = now;
+      ++changes;
+      if (firstChange < 0) firstChange = f * double(frame);
+      const double since = f * double(frame) - firstChange;
+      const double late = since - 0.25 * std::floor(since / 0.25 + 0.5);
+      EXPECT_LE(std::fabs(late), frame + 1e-3) << "change " << changes << " at " << since << " s";
+    }
+    EXPECT_GT(changes, 20);
+  }
 }
 
 TEST(IdleAnimation, ADisabledControllerEndsTheCycle) {

@@ -36,8 +36,10 @@ const ScriptType& GameText::type() {
 
 void GameText::onEnable() {
   if (typingCoroutine != 0) stopRoutine(typingCoroutine);
-  // The label's text as it stands now: a box hidden mid-way holds only the part it had typed.
-  typingCoroutine = startRoutine(ShowText(tmpText->text()));
+  // A box hidden mid-way holds only the part it had typed: unless its text was set again since, it
+  // types the whole text it was typing.
+  if (tmpText->text() != currentText) wholeText = tmpText->text();
+  typingCoroutine = startRoutine(ShowText(wholeText));
 }
 
 Routine GameText::ShowText(std::string fullText) {

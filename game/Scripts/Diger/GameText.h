@@ -19,6 +19,9 @@ class GameText : public Script {
   std::string currentText;
   RoutineId typingCoroutine = 0;
 
+  // The whole text of the showing under way; the label holds only its typed part while typing.
+  std::string wholeText;
+
   void onEnable() override;
   Routine ShowText(std::string fullText);
 };
