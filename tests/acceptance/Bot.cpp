@@ -107,18 +107,6 @@ float Bot::yaw() const {
 // Positive looks down, as the camera's own pitch.
 float Bot::pitch() const { return glm::degrees(std::asin(-std::clamp(rt_.mainCamera()->forward().y, -1.0f, 1.0f))); }
 
-float Bot::comingYaw() const {
-  float y = yaw();
-  for (const Vec2& t : inFlight_) y += t.x;
-  return y;
-}
-
-float Bot::comingPitch() const {
-  float p = pitch();
-  for (const Vec2& t : inFlight_) p += t.y;
-  return p;
-}
-
 Spot Bot::where() const {
   const Vec3 p = body_.position();
   return {HouseMap::floorAt(p.y), Vec2(p.x, p.z)};
@@ -144,8 +132,6 @@ void Bot::step(float h, float v, float yawDegrees, float pitchDegrees, float fra
       ui_.pointerMove(kFinger, *finger_);
     }
   }
-  inFlight_[nextFlight_] = finger_ ? Vec2(yawDegrees, pitchDegrees) : Vec2(0);
-  nextFlight_ = (nextFlight_ + 1) % kLag;
   rt_.frame(frame > 0 ? frame : dt_);
   played_ += frame > 0 ? frame : dt_;
 }
@@ -184,7 +170,7 @@ bool Bot::walkLeg(const Spot& to, float tolerance) {
     const Vec2 way = d / std::max(left, 1e-3f) * std::min(1.0f, 0.3f + left);
     const Vec3 right = body_.right(), forward = body_.forward();
     const float h = way.x * right.x + way.y * right.z, v = way.x * forward.x + way.y * forward.z;
-    step(h, v, 0, std::clamp(-comingPitch() * 0.7f, -kMaxTurn, kMaxTurn));
+    step(h, v, 0, std::clamp(-pitch() * 0.7f, -kMaxTurn, kMaxTurn));
   }
 }
 
@@ -215,7 +201,7 @@ bool Bot::lookAt(Vec3 point) {
     const float wantYaw = headingTo(Vec2(d.x, d.z));
     const float wantPitch = glm::degrees(std::atan2(-d.y, glm::length(Vec2(d.x, d.z))));
     if (std::abs(wrap(wantYaw - yaw())) < 0.7f && std::abs(wantPitch - pitch()) < 0.7f) return true;
-    const float yawErr = wrap(wantYaw - comingYaw()), pitchErr = wantPitch - comingPitch();
+    const float yawErr = wrap(wantYaw - yaw()), pitchErr = wantPitch - pitch();
     step(0, 0, std::clamp(yawErr * 0.7f, -kMaxTurn, kMaxTurn), std::clamp(pitchErr * 0.7f, -kMaxTurn, kMaxTurn));
   }
   journal_ << "  could not settle the view\n";
@@ -345,7 +331,7 @@ void Bot::walkInto(Object& thing, float seconds) {
   journal_ << "walk into " << thing.name() << "\n";
   for (float t = 0; t < seconds; t += dt_) {
     const Vec3 d = thing.position() - body_.position();
-    const float err = wrap(headingTo(Vec2(d.x, d.z)) - comingYaw());
+    const float err = wrap(headingTo(Vec2(d.x, d.z)) - yaw());
     step(0, std::abs(err) < kWalkAngle ? 1.0f : 0.0f, std::clamp(err * 0.7f, -kMaxTurn, kMaxTurn), 0);
   }
 }

@@ -3,7 +3,6 @@
 // shows, holds the stick, turns the view by dragging on the look field and presses the hand when the
 // crosshair lies on what it wants. It knows the house's map and where things are, walks routes under
 // real physics and never moves the body or writes a game field itself.
-#include <array>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -95,13 +94,6 @@ class Bot {
   std::map<const Object*, std::pair<Vec3, Quat>> restPoses_;  // of the drawers, doors and cushions met
   mutable std::map<const Object*, std::vector<Spot>> inReach_;  // placesInReach, by thing
   std::optional<Vec2> finger_;  // the look field's finger while down
-  // The turns of the last frames, which the view shows only this many frames after the finger moved.
-  static constexpr int kLag = 2;
-  std::array<Vec2, kLag> inFlight_{};
-  int nextFlight_ = 0;
-  // The yaw and pitch the view will have once the turns in flight have arrived.
-  float comingYaw() const;
-  float comingPitch() const;
   int fingerFrames_ = 0;
   float played_ = 0;
   struct Journal {

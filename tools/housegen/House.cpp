@@ -25,6 +25,9 @@ std::string houseText(const Plan& plan) {
   buildThreats(b);
   buildDecor(b);
   buildUi(b);
+  // The touch field reads the finger before the camera's scripts turn the view by it, so that a drag
+  // acts in the frame it happens.
+  b.scene().moveRootBefore("HUD", b.plan().items.at("player").at("name"));
   buildWiring(b);
   Json scene = Json::object();
   scene["name"] = "house";

@@ -57,6 +57,18 @@ Node& Node::add(const std::string& childName) { return scene->create(this, child
 
 Node& Scene::root(const std::string& name) { return create(nullptr, name); }
 
+void Scene::moveRootBefore(const std::string& name, const std::string& before) {
+  const auto named = [&](const std::string& n) {
+    const auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r->name == n; });
+    if (it == roots_.end()) throw std::runtime_error("no root object named \"" + n + "\"");
+    return it;
+  };
+  const auto from = named(name);
+  auto moved = std::move(*from);
+  roots_.erase(from);
+  roots_.insert(named(before), std::move(moved));
+}
+
 const Node* Scene::byId(int id) const { return id > 0 && id < int(byId_.size()) ? byId_[id] : nullptr; }
 
 Node& Scene::create(Node* parent, const std::string& name) {
