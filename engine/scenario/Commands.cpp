@@ -92,7 +92,7 @@ void press(Scenario& s, const ScenarioLine& l) {
   if (!s.ui().press) bad("press needs the UI");
   const bool shown = !s.ui().shown || s.ui().shown(o);
   if (!s.ui().press(o)) bad("'" + ref + "' is not a button");
-  if (!shown) s.err() << "line " << l.number << ": press " << ref << ": it is not shown, so nothing was pressed\n";
+  if (!shown) s.err() << s.where(l) << ": press " << ref << ": it is not shown, so nothing was pressed\n";
 }
 
 void set(Scenario& s, const ScenarioLine& l) { s.set(l.args[0], rest(l, 1)); }

@@ -23,6 +23,10 @@ void Scenario::frames(long n, float dt) {
   }
 }
 
+std::string Scenario::where(const ScenarioLine& line) const {
+  return (name_.empty() ? "line " : name_ + ":") + std::to_string(line.number);
+}
+
 bool Scenario::runLine(const std::string& line, int number) {
   const auto parsed = parseScenarioLine(line, number);
   return parsed ? runLine(*parsed) : false;
@@ -41,6 +45,7 @@ bool Scenario::runLine(const ScenarioLine& line) {
 int Scenario::run(std::istream& in, const std::string& name) {
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   int number = 0;
+  name_ = name;
   try {
     for (const ScenarioLine& line : parseScenario(text)) {
       number = line.number;

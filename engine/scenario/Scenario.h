@@ -34,6 +34,8 @@ class Scenario {
   scenario::Pointers& pointers() { return pointers_; }
   std::ostream& out() { return out_; }
   std::ostream& err() { return err_; }
+  // Where a line is, for a warning: "SCRIPT:N" while `run` plays a script, "line N" otherwise.
+  std::string where(const ScenarioLine& line) const;
   void frames(long n, float dt);
 
  private:
@@ -41,6 +43,7 @@ class Scenario {
   std::ostream& out_;
   std::ostream& err_;
   UiHooks ui_;
+  std::string name_;  // of the script `run` plays
   scenario::Pointers pointers_{ui_};
 };
 
