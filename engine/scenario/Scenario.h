@@ -18,6 +18,8 @@ class Scenario {
  public:
   // `out` takes what `get` prints, `err` the warnings and the failures of `run`.
   Scenario(Runtime& rt, std::ostream& out, UiHooks ui = {}, std::ostream& err = std::cerr);
+  Scenario(const Scenario&) = delete;  // the pointers hold on to the hooks
+  Scenario& operator=(const Scenario&) = delete;
 
   // Runs one line (1-based number for messages). Throws ScenarioError. True when the game quit.
   bool runLine(const std::string& line, int number);
