@@ -1,8 +1,11 @@
 // The menu's page graph as a table of (page, button) → page, and the pages' edge cases.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
 #include "tests/menus/MenuSim.h"
+#include "game/Texts/LabelTexts.h"
+#include "tests/sys/Children.h"
 
 namespace dh::test {
 namespace {
@@ -108,6 +111,35 @@ TEST(Pages, PrivacyPolicyPlaysNothingAndStays) {
     ASSERT_TRUE(sim.run("press Canvas/Menu/Main/Privacy"));
     EXPECT_EQ(sim.starts("ButonSes"), before) << address;
     expectOn(sim, "main");
+  }
+}
+
+TEST(Pages, PrivacyButtonSaysWhenNoBrowserCouldBeOpened) {
+  const std::string notice = "active:Canvas/Menu/Main/Privacy/Notice";
+  MenuSim sim;
+  reach(sim, "main");
+  setenv("DREADHOUSE_BROWSER", "false", 1);  // an opener that finds no browser
+  for (int press = 0; press < 20; ++press) ASSERT_TRUE(sim.run("press Canvas/Menu/Main/Privacy"));
+  EXPECT_EQ(sim.get(notice), "true");
+  expectOn(sim, "main");
+  EXPECT_TRUE(children().empty());  // every opener was reaped
+  ASSERT_TRUE(sim.run("frames 96 0.05"));
+  EXPECT_EQ(sim.get(notice), "true");  // counted from the last press
+  ASSERT_TRUE(sim.run("frames 8 0.05"));
+  EXPECT_EQ(sim.get(notice), "false");
+  ASSERT_TRUE(sim.run("press Canvas/Menu/Main/Privacy"));
+  setenv("DREADHOUSE_BROWSER", "true", 1);  // a browser took it: the line goes
+  ASSERT_TRUE(sim.run("press Canvas/Menu/Main/Privacy"));
+  EXPECT_EQ(sim.get(notice), "false");
+  unsetenv("DREADHOUSE_BROWSER");
+
+  const auto label = std::find_if(labelTexts().begin(), labelTexts().end(),
+                                  [](const LabelText& t) { return std::string(t.id) == "menu.privacy_failed"; });
+  ASSERT_NE(label, labelTexts().end());
+  for (int language = 0; language < static_cast<int>(kLanguageCount); ++language) {
+    MenuSim in;
+    ASSERT_TRUE(in.loadWith({{"Giris", 1}, {"Language", language}}));
+    EXPECT_EQ(in.get("text:Canvas/Menu/Main/Privacy/Notice"), label->text[language]) << language;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/Texts/LabelTexts.h"
+#include "platform/Routine.h"
 #include "platform/ScriptType.h"
 
 namespace dh {
@@ -64,6 +65,7 @@ class MainMenu : public Script {
   Ref<SceneObject> Ayarlar;
   Ref<SceneObject> KaliteImg, SoundImg, SensitivityImg;  // "Kaliteİmg", "Soundİmg", "Sensitivityİmg"
   Ref<SceneObject> PlayButonu, OptionsButonu, ExitButonu, PPButonu;
+  Ref<SceneObject> PPNotice;  // under the privacy button: says that no browser could be opened
   Ref<SceneObject> Isim;  // "İsim": hidden exactly while a game runs
   Ref<SceneObject> Hikaye;
   Ref<SceneObject> Back, Next;
@@ -140,6 +142,8 @@ class MainMenu : public Script {
   // Every chaser controller of every group moves at `speed` (a level's) from now on.
   void setChaserSpeeds(float speed);
   void reenableButtonSound();
+  Routine hidePPNoticeLater();
+  RoutineId ppNoticeRoutine_ = 0;
 };
 
 }  // namespace dh

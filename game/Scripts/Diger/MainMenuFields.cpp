@@ -76,6 +76,7 @@ const ScriptType& MainMenu::type() {
         .field("OptionsButonu", &MainMenu::OptionsButonu)
         .field("ExitButonu", &MainMenu::ExitButonu)
         .field("PPButonu", &MainMenu::PPButonu)
+        .field("PPNotice", &MainMenu::PPNotice)
         .field("İsim", &MainMenu::Isim)
         .field("Hikaye", &MainMenu::Hikaye)
         .field("Back", &MainMenu::Back)

@@ -78,8 +78,22 @@ void MainMenu::Rewind() {
   HikayeTransform2->setPosition(Vec3(page.x, yukseklik, page.z));
 }
 
-// The engine opens only http(s) addresses, by exec of the system's opener with the address as one
-// argument (no shell), and refuses anything else with a line on stderr.
-void MainMenu::PP() { engine().openUrl(PPWeb); }
+// The engine opens only http(s) addresses, by the system's opener with the address as one argument (no
+// shell), and refuses anything else with a line on stderr. When no browser took the address, a line
+// under the button says so for a few seconds; a press that opens one takes the line away.
+void MainMenu::PP() {
+  const bool opened = engine().openUrl(PPWeb);
+  if (ppNoticeRoutine_ != 0) stopRoutine(ppNoticeRoutine_);
+  ppNoticeRoutine_ = 0;
+  PPNotice->setActive(!opened);
+  if (!opened) ppNoticeRoutine_ = startRoutine(hidePPNoticeLater());
+}
+
+Routine MainMenu::hidePPNoticeLater() {
+  constexpr float kNoticeSeconds = 5;
+  co_await waitSeconds(kNoticeSeconds);
+  PPNotice->setActive(false);
+  ppNoticeRoutine_ = 0;
+}
 
 }  // namespace dh
