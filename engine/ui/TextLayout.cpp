@@ -122,10 +122,30 @@ class Layouter {
   float k_;  // label units per atlas pixel
 };
 
+// Every visible glyph lies inside the box, give or take a hair of rounding.
+bool fits(const TextLayout& layout, Rect box) {
+  constexpr float kHair = 0.5f;
+  for (const PlacedGlyph& g : layout.glyphs)
+    if (g.visible)
+      for (const Vec2 c : g.corners)
+        if (c.x < box.min.x - kHair || c.x > box.max.x + kHair || c.y < box.min.y - kHair || c.y > box.max.y + kHair)
+          return false;
+  return true;
+}
+
 }  // namespace
 
 TextLayout layoutText(const Font& font, std::u32string_view text, const TextStyle& style, Rect box) {
-  return Layouter(font, text, style).place(box);
+  // A text too long for its box (a longer language's label, a narrower screen) is set smaller, step by
+  // step, until it fits; below half its size it would no longer read, so it stops there.
+  constexpr float kStep = 0.94f, kSmallest = 0.5f;
+  TextStyle fitted = style;
+  TextLayout out = Layouter(font, text, fitted).place(box);
+  while (!fits(out, box) && fitted.size * kStep >= style.size * kSmallest) {
+    fitted.size *= kStep;
+    out = Layouter(font, text, fitted).place(box);
+  }
+  return out;
 }
 
 }  // namespace dh::ui

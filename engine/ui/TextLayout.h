@@ -1,6 +1,7 @@
 #pragma once
 // Lays a label's characters out in its rectangle: lines broken at `\n` and, when wrapping, at the last
 // space that keeps the line inside the width (a word longer than the width is broken where it overflows).
+// A text that would still spill out of the rectangle is set smaller until it fits (down to half its size).
 #include <array>
 #include <string_view>
 #include <vector>

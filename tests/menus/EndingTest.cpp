@@ -49,13 +49,15 @@ TEST(ExitDoor, TheEndingStopsTheGame) {
   MenuSim sim;
   walkOut(sim, kWalks[5]);
   for (const char* s : {"Tinnitus", "TinnitusFull", "CekmeceAc", "Fisilti", "Kut", "Korkut"}) sim.sound(s).play();
-  ASSERT_TRUE(sim.run("call KapiAnahtar.Finish"));
+  ASSERT_TRUE(sim.run("set active:HUD/Hint1 true\ncall KapiAnahtar.Finish"));
   ASSERT_TRUE(sim.run(
       "expect active:Canvas/Menu/Rewind == true\nexpect active:Canvas/Pause == false\n"
       "expect active:Canvas/MainMenuButton == true\nexpect active:Canvas/Exit2 == true\n"
       "expect enabled:HUD/Crosshair == false\nexpect active:HUD/TouchField == false\n"
       "expect PlayerMovement.SpeedMove == 0\nexpect enabled:HUD/Stick == false\nexpect enabled:HUD/Stick/Handle == false\n"
       "expect active:HUD/KeyIcon == false\nexpect active:HUD/Missions == false\nexpect active:HUD/LightOff == false\n"
+      "expect active:HUD/Hint1 == false\nexpect active:HUD/Hand == false\nexpect active:HUD/Stick == false\n"
+      "expect active:HUD/Rest == false\nexpect active:HUD/GreenEffect == false\n"
       "expect playing:Sounds/GameSound == false\nexpect playing:Sounds/GameSound2 == false\n"
       "expect playing:Sounds/Tinnitus == false\nexpect playing:Sounds/CekmeceAc == false\n"
       "expect playing:Sounds/Fisilti == false\nexpect playing:Sounds/Kut == false\n"

@@ -55,11 +55,15 @@ const StartCase kStartCases[] = {
      "expect text:Canvas/Menu/Main/Privacy/Label == Privacy\n"
      "expect active:Canvas/Menu/Settings/Language/English/Mark == false\n"
      "expect active:Canvas/Menu/Settings/Quality/Default/Mark == false\nexpect pref:Quality == -1"},
-    {"sound choices do not survive",
+    {"sound choices are kept",
      {{"Giris", 1}, {"Sounds1", 0}, {"Sounds2", 0}},
-     "expect pref:Sounds1 == 1\nexpect pref:Sounds2 == 1\nexpect muted:Sounds/EndSound == false\n"
-     "expect muted:Sounds/Pat == false\nexpect muted:Sounds/Korkut == false\n"
-     "expect active:Canvas/Menu/Settings/Sound/Music/Mark == true"},
+     "expect pref:Sounds1 == 0\nexpect pref:Sounds2 == 0\nexpect muted:Sounds/EndSound == true\n"
+     "expect muted:Sounds/Pat == true\nexpect muted:Sounds/Korkut == true\n"
+     "expect active:Canvas/Menu/Settings/Sound/Music/Mark == false"},
+    {"music off alone is kept",
+     {{"Giris", 1}, {"Sounds1", 0}, {"Sounds2", 1}},
+     "expect pref:Sounds1 == 0\nexpect muted:Sounds/EndSound == true\nexpect muted:Sounds/Korkut == false\n"
+     "expect active:Canvas/Menu/Settings/Sound/Music/Mark == false"},
     // The interaction controller's creation step (idle clock) runs before the menu's, which starts the wake-up.
     {"restart after death",
      {{"Giris", 1}, {"Restart", 1}},

@@ -110,6 +110,9 @@ void KapiAnahtar::Finish() {
   // story scrolls.
   pauseHeldSounds(*this, false);
   rh.TinnitusFull->stop();
+  // The ending shows the story alone: no hint, hand, stick, rest or potion panel stays over it.
+  for (const auto& panel : rh.Tanitim) panel->setActive(false);
+  hide({rh.el, rh.Joystick, rh.Gerisayim, rh.sarigor, rh.kirmizigor, rh.yesilgor});
 }
 
 void KapiAnahtar::hideMonsters() {

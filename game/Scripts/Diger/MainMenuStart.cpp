@@ -78,15 +78,17 @@ void MainMenu::start() {
     showMark(*this, kDifficulties, *d);
   }
 
-  // Every start begins with music and effects on, whatever was chosen before.
-  prefs().setInt("Sounds1", 1);
-  prefs().setInt("Sounds2", 1);
-  setMusic(true);
-  SoundToggle1->setIsOn(true);
-  toggle7->setActive(true);
-  setEffects(true, true);
-  SoundToggle2->setIsOn(true);
-  toggle8->setActive(true);
+  // The player's sound choices hold across launches; both are on until first chosen.
+  const bool music = prefs().getInt("Sounds1", 1) != 0;
+  const bool effects = prefs().getInt("Sounds2", 1) != 0;
+  prefs().setInt("Sounds1", music ? 1 : 0);
+  prefs().setInt("Sounds2", effects ? 1 : 0);
+  setMusic(music);
+  SoundToggle1->setIsOn(music);
+  toggle7->setActive(music);
+  setEffects(effects, true);
+  SoundToggle2->setIsOn(effects);
+  toggle8->setActive(effects);
 
   if (const QualityRow* q = rowOf(kQualities, prefs().getInt("Quality"), &QualityRow::level)) {
     showMark(*this, kQualities, *q);
