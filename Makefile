@@ -11,9 +11,10 @@ FUZZ_SECONDS ?= 300
 deps:
 	@tools/install-deps
 
+# Only what the game needs: the tests, benchmarks and tools build in `make test` and `make bench`.
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target dreadhouse
 
 play: build
 	@$(BUILD)/app/dreadhouse $(ARGS)
@@ -34,6 +35,7 @@ fuzz: deps
 	@tools/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:

@@ -1,4 +1,5 @@
 // Rectangles in a canvas laid out on screens of different widths and heights.
+#include "tests/support/CaseName.h"
 #include "UiFixture.h"
 
 namespace dh::ui::test {
@@ -50,7 +51,8 @@ TEST_P(LayoutTable, RectAndPivotOnTwoScreens) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, LayoutTable, ::testing::ValuesIn(kLayoutCases));
+INSTANTIATE_TEST_SUITE_P(Anchors, LayoutTable, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) { return dh::test::caseName(info.param.what); });
 
 using LayoutTest = UiTest;
 

@@ -1,4 +1,5 @@
 // Nodes made from the scene's UI components, and the errors a wrong component gives.
+#include "tests/support/CaseName.h"
 #include "UiFixture.h"
 
 namespace dh::ui::test {
@@ -103,7 +104,8 @@ TEST_P(BadComponentTest, NamesTheKey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, BadComponentTest, ::testing::ValuesIn(kBadComponents));
+INSTANTIATE_TEST_SUITE_P(Errors, BadComponentTest, ::testing::ValuesIn(kBadComponents),
+                         [](const auto& info) { return dh::test::caseName(info.param.json); });
 
 TEST_F(NodeJsonTest, CanvasRules) {
   const auto message = [&](Node* parent, const char* text) -> std::string {

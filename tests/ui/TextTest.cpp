@@ -1,6 +1,7 @@
 // Text labels: layout in the label's rectangle, mapping to the screen, and the colours that get drawn.
 #include <algorithm>
 
+#include "tests/support/CaseName.h"
 #include "UiFixture.h"
 #include "engine/ui/Utf8.h"
 
@@ -133,7 +134,9 @@ TEST_P(TextAlign, InkSitsWhereAligned) {
   expectSide(c.vertical, b, t, size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, TextAlign, ::testing::ValuesIn(kAlignCases));
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlign, ::testing::ValuesIn(kAlignCases), [](const auto& info) {
+  return dh::test::caseName(std::string(info.param.align) + " " + info.param.valign);
+});
 
 TEST_F(TextTest, CentredLinesAreCentredOneByOne) {
   const auto g = layout(label("HHHH\nHH", {800, 300}, {{"align", "center"}}));

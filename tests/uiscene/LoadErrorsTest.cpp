@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/CaseName.h"
 #include "UiProbes.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/runtime/Headless.h"
@@ -55,7 +56,8 @@ TEST_P(UiLoadErrors, NameTheFileTheObjectAndTheKey) {
   std::filesystem::remove(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bindings, UiLoadErrors, ::testing::ValuesIn(kBadScenes));
+INSTANTIATE_TEST_SUITE_P(Bindings, UiLoadErrors, ::testing::ValuesIn(kBadScenes),
+                         [](const auto& info) { return dh::test::caseName(info.param.widget); });
 
 }  // namespace
 }  // namespace dh::test
