@@ -20,13 +20,12 @@ std::string valueText(const Value& v) {
   return std::visit(
       [&](const auto& x) -> std::string {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, bool>) return fmt(x);
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, Vec3> ||
+                      std::is_same_v<T, Color>)
+          return fmt(x);
         else if constexpr (std::is_same_v<T, int>) return std::to_string(x);
-        else if constexpr (std::is_same_v<T, float>) return fmt(x);
         else if constexpr (std::is_same_v<T, std::string>) return x;
         else if constexpr (std::is_same_v<T, Vec2>) return fmt(x.x) + " " + fmt(x.y);
-        else if constexpr (std::is_same_v<T, Vec3>) return fmt(x);
-        else if constexpr (std::is_same_v<T, Color>) return fmt(x);
         else if constexpr (std::is_same_v<T, Quat>) return fmt(quatToEuler(x));
         else return x ? "set" : "null";
       },

@@ -61,6 +61,7 @@ std::vector<float> toFloats(const std::string& s, std::size_t n) {
   const auto w = words(s);
   if (w.size() != n) bad("expected " + std::to_string(n) + " numbers, got '" + s + "'");
   std::vector<float> out;
+  out.reserve(n);
   for (const auto& x : w) out.push_back(toFloat(x));
   return out;
 }
