@@ -5,8 +5,12 @@ JOBS       ?= $(shell nproc)
 FUZZ_BUILD ?= build/fuzz
 # Seconds each fuzz target runs in `make fuzz`; `make test` runs each for 60.
 FUZZ_SECONDS ?= 300
+# The browser build: compiled in WEB_BUILD, the page's files in build/web.
+WEB_BUILD  ?= build/emscripten
+WEB_OUT    := $(CURDIR)/build/web
+export NODE_PATH := /usr/share/nodejs
 
-.PHONY: play test deps build build-test bench fuzz clean
+.PHONY: play test deps build build-test bench fuzz clean web web-deps serve test-web
 
 deps:
 	@tools/install-deps
@@ -23,9 +27,10 @@ build-test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDREADHOUSE_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
-test: build-test
+test: build-test web
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+	@$(MAKE) --no-print-directory test-web
 
 # The fuzz targets (tests/fuzz), built with clang's libFuzzer and sanitizers, each run FUZZ_SECONDS.
 fuzz: deps
@@ -33,6 +38,21 @@ fuzz: deps
 	  -DDREADHOUSE_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@tools/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+web-deps:
+	@tools/install-web-deps build/web-src tests/web
+
+web: web-deps
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DDREADHOUSE_WEB_OUT=$(WEB_OUT) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on 127.0.0.1 (PORT, default 8080) with the headers its threads need.
+serve: web
+	@node tools/webserve/serve.mjs $(WEB_OUT) $(or $(PORT),8080)
+
+# The page in headless chromium as an 844x390 touch phone.
+test-web: web
+	@node --test tests/web/
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS)

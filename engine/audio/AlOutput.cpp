@@ -144,6 +144,11 @@ void AlOutput::follow(std::size_t index, const Source& source, ClipLibrary& clip
     case Source::State::Playing:
       if (voice.starts != source.starts() || voice.state != Source::State::Playing) {
         if (voice.starts != source.starts()) alSourceStop(id);
+        // A stopped source is rewound before it is seeked: seeking a stopped source is not defined
+        // everywhere (the browser's OpenAL throws, which ends the page's frame loop).
+        ALint alState = AL_INITIAL;
+        alGetSourcei(id, AL_SOURCE_STATE, &alState);
+        if (alState == AL_STOPPED) alSourceRewind(id);
         // Start or resume where the logical clock is, so device and game agree on the position.
         alSourcef(id, AL_SEC_OFFSET, source.playbackTime());
         alSourcePlay(id);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/Math.h"
@@ -16,9 +17,13 @@ std::string floatText(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   char buf[32];
+#if defined(__cpp_lib_to_chars)
   const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 7).ptr;
   std::replace(buf, end, 'e', 'E');
   return std::string(buf, end);
+#else  // a standard library with no floating-point to_chars (the browser build's): the same text from printf
+  return std::string(buf, std::min<std::size_t>(std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value)), sizeof buf - 1));
+#endif
 }
 
 }  // namespace dh

@@ -411,7 +411,7 @@ LoadedScene parseScene(const std::string& path, const std::vector<const ScriptTy
   // Read in one go and parsed from memory: the stream adapter and stream iterators go a character at a time.
   std::ostringstream text;
   text << in.rdbuf();
-  return parseSceneText(text.view(), path, types, listener);
+  return parseSceneText(text.str(), path, types, listener);  // str(): the browser's libc++ has no view()
 }
 
 LoadedScene parseSceneText(std::string_view text, const std::string& path, const std::vector<const ScriptType*>& types,

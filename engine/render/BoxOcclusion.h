@@ -1,9 +1,15 @@
 #pragma once
 // Which of a frame's doubtful batches (the rooms of the floors above and below, seen only through a
 // stairwell) show past the depth already laid down: each one's bounding box is drawn under an
-// occlusion query, writing neither depth nor colour, and the answers are waited for once. Whatever
-// part of a batch shows, some front face of its box shows in front of it.
+// occlusion query, writing neither depth nor colour. Whatever part of a batch shows, some front face of
+// its box shows in front of it.
+//
+// Desktop GL answers at once when asked in the same frame, and the answers are waited for there. WebGL
+// answers only frames later and never in the frame that asks: there a batch shows as its latest answered
+// query said, and a batch whose query is not answered yet shows (it is never hidden on a guess).
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,13 +22,29 @@ namespace dh {
 
 class BoxOcclusion {
  public:
+#if defined(__EMSCRIPTEN__)
+  static constexpr bool kWaitForAnswers = false;
+#else
+  static constexpr bool kWaitForAnswers = true;
+#endif
+  explicit BoxOcclusion(bool waitForAnswers = kWaitForAnswers) : wait_(waitForAnswers) {}
+
   // Needs the depth pass's program bound (`model`: where it takes the object transform) and its depth
   // buffer. A box the eye stands in, or within `margin` of, shows.
   std::vector<const StaticBatches::Batch*> shown(std::span<const StaticBatches::Batch* const> doubtful, glm::vec3 eye,
                                                  float margin, GLint model);
 
  private:
-  std::vector<gl::Query> queries_;
+  struct Asked {
+    gl::Query query;
+    bool pending = false;  // a query is in flight
+    bool shows = true;     // the latest answer (shown until the first)
+    std::uint64_t frame = 0;  // the last frame the batch was doubtful in
+  };
+
+  bool wait_;
+  std::uint64_t frame_ = 0;
+  std::unordered_map<const StaticBatches::Batch*, Asked> asked_;
   ShapeCache box_;
 };
 

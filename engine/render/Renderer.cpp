@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/GlInfo.h"
 #include "engine/render/Quality.h"
 
@@ -9,8 +11,9 @@ Renderer::Renderer() : pacing_(FlushPacing::forRenderer(glRenderer())), scene_(p
 
 void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui) {
   const QualitySettings& quality = qualitySettings(frame.quality);
-  const int width = scaledExtent(output.width, quality.renderScale);
-  const int height = scaledExtent(output.height, quality.renderScale);
+  const float scale = quality.renderScale / std::max(output.pixelRatio, 1.0f);
+  const int width = scaledExtent(output.width, scale);
+  const int height = scaledExtent(output.height, scale);
   if (!sceneTarget_ || sceneTarget_->width() != width || sceneTarget_->height() != height) {
     sceneTarget_.reset();
     sceneTarget_.emplace(width, height, RenderTarget::Depth::With);

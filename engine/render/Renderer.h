@@ -19,6 +19,10 @@ struct OutputTarget {
   GLuint framebuffer = 0;
   int width = 0;
   int height = 0;
+  // Output pixels per layout pixel (a browser's device pixel ratio, at least 1): the UI is drawn at every
+  // output pixel, the 3-D view's size follows the layout size, so a 3x phone does not draw nine times
+  // the 3-D pixels of a 1x screen at the same quality.
+  float pixelRatio = 1;
 };
 
 struct RenderStats {

@@ -8,6 +8,13 @@ Vec2 PointerInput::touchPosition(int index) const {
   return index >= 0 && index < touchCount() ? touches_[index].second : Vec2(0);
 }
 
+std::optional<Vec2> PointerInput::pointerPosition(int pointerId) const {
+  if (pointerId == kMouse) return mouse_;
+  for (const auto& [id, pos] : touches_)
+    if (id == pointerId) return pos;
+  return std::nullopt;
+}
+
 std::vector<std::pair<int, Vec2>>::iterator PointerInput::find(int pointerId) {
   return std::find_if(touches_.begin(), touches_.end(), [&](const auto& t) { return t.first == pointerId; });
 }

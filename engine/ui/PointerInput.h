@@ -15,6 +15,7 @@ class PointerInput final : public Input {
   // (0, 0) for an index outside the list.
   Vec2 touchPosition(int index) const override;
   Vec2 mousePosition() const override { return mouse_; }
+  std::optional<Vec2> pointerPosition(int pointerId) const override;
 
   void down(int pointerId, Vec2 pos);
   void move(int pointerId, Vec2 pos);

@@ -1,5 +1,5 @@
 // Looking by touch: the drag's share of the screen times sensitivity, at any frame rate, the pitch clamp, the stored
-// sensitivity, the mouse standing in for an out-of-range touch, and the freeze during a wake-up.
+// sensitivity, the pressing finger followed by its id, and the freeze during a wake-up.
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
@@ -107,7 +107,7 @@ TEST(Sensitivity, StartsAtTheDefaultAndStoresOnlyWhenMoved) {
   EXPECT_FLOAT_EQ(rt.findObject("Canvas/Sensitivity")->slider()->value(), 7.25f) << "the next start begins there";
 }
 
-TEST(TouchField, PressingPointerOutOfTheTouchListFallsBackToTheMouse) {
+TEST(TouchField, FollowsTheFingerThatPressedItByItsIdWhateverLiftsBefore) {
   dh::Sim sim(kScene);
   sim.run("load\nframes 1 0.02");
   auto& rt = sim.runtime();
@@ -116,23 +116,29 @@ TEST(TouchField, PressingPointerOutOfTheTouchListFallsBackToTheMouse) {
   auto dish = [&] { return sim.get("FixedTouchField.TouchDish"); };
   auto text = [](dh::Vec2 v) { return dh::floatText(v.x) + " " + dh::floatText(v.y); };
 
-  // Finger 1 presses the field; finger 0, elsewhere, lifts: one touch is left, so id 1 is out of range.
+  // Finger 1 presses the field; finger 0, elsewhere (the stick's thumb), lifts: finger 1 is now the only
+  // touch, and the field still reads finger 1, not the mouse nor whatever touch comes first.
   ui.pointerMove(-1, c + dh::Vec2(-300, 200));
   ui.pointerDown(0, {10, 10});
   ui.pointerDown(1, c);
   ui.pointerUp(0, {10, 10});
   sim.run("frames 1 0.02");
-  EXPECT_EQ(dish(), text({-300, 200})) << "the mouse stands in";
+  EXPECT_EQ(dish(), text({0, 0})) << "finger 1 has not moved";
+  ui.pointerMove(1, c + dh::Vec2(40, -20));
+  sim.run("frames 1 0.02");
+  EXPECT_EQ(dish(), text({40, -20}));
 
-  // An id within the list reads the touch at that index, whichever finger it is.
+  // A new press on the field takes its finger's id, though finger 1 is still down and first in the list.
   ui.pointerDown(0, c + dh::Vec2(-100, -50));
   sim.run("frames 1 0.02");
   EXPECT_EQ(sim.get("FixedTouchField.PointerId"), "0");
-  EXPECT_EQ(dish(), text({100, 50})) << "index 0 is finger 1, still at the centre";
+  ui.pointerMove(0, c + dh::Vec2(-90, -50));
+  sim.run("frames 1 0.02");
+  EXPECT_EQ(dish(), text({10, 0})) << "finger 0, not finger 1 which is first in the list";
 
   // A release keeps the last delta until the next frame, which clears it.
-  ui.pointerUp(0, c + dh::Vec2(-100, -50));
-  EXPECT_EQ(dish(), text({100, 50}));
+  ui.pointerUp(0, c + dh::Vec2(-90, -50));
+  EXPECT_EQ(dish(), text({10, 0}));
   sim.run(R"(
     expect FixedTouchField.PointerId == -1
     frames 1 0.02

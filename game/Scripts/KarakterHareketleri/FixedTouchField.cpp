@@ -40,8 +40,9 @@ void FixedTouchField::update() {
   if (korkutakip->KorkuGit) Reset();
   if (Pressed) {
     Input& in = engine().input();
-    // The pointer's id indexes the current touches; the mouse stands in when it is out of range.
-    const Vec2 p = PointerId >= 0 && PointerId < in.touchCount() ? in.touchPosition(PointerId) : in.mousePosition();
+    // The finger that pressed the field, by its id (an earlier finger lifting does not change it); the
+    // mouse stands in when that finger is gone.
+    const Vec2 p = in.pointerPosition(PointerId).value_or(in.mousePosition());
     TouchDish = p - PointerOld;
     PointerOld = p;
   } else {

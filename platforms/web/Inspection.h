@@ -1,0 +1,16 @@
+#pragma once
+// What the browser tests read of the running game, as JSON text: the page's script calls these through
+// Module.dreadhouse (set up only when the page's address asks for it with ?inspect).
+#include <string>
+
+namespace dh::web {
+class WebGame;
+
+// {"loaded", "frames", "timeScale", "player": [x, y, z], "view": [x, y, z] (the main camera's
+//  forward), "canvas": [w, h], "scene": [w, h] (the 3-D view's own pixels), "workMs", "intervalMs"}
+std::string inspectState(WebGame& game);
+// {"found", "active" (shown in the hierarchy), "centre": [x, y] in the page's CSS pixels from the
+//  canvas's top-left corner (null outside the UI), "text" (null without a label)}
+std::string inspectObject(WebGame& game, const std::string& path);
+
+}  // namespace dh::web

@@ -1,0 +1,68 @@
+#include "platforms/web/WebGame.h"
+
+#include <iostream>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/core/SceneLoader.h"
+#include "engine/play/GameRuntime.h"
+#include "engine/runtime/UiScene.h"
+#include "platforms/web/PageCanvas.h"
+
+namespace dh::web {
+
+namespace {
+// What a hidden page presses: the pause button, while it is shown.
+constexpr const char* kPauseOperation = "MainMenu.PauseClick";
+}  // namespace
+
+WebGame::WebGame(const std::vector<const ScriptType*>& types, const GameOptions& options, StartupTimes& times)
+    : times_(times), loading_(loadGameRuntime(types, options, times)) {
+  view_.emplace();  // compiles the shaders while the scene loads
+  times_.mark("renderer");
+}
+
+bool WebGame::start() {
+  if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  try {
+    rt_ = loading_.get();
+  } catch (const SceneError& e) {
+    std::cerr << "dreadhouse: " << e.what() << '\n';
+    EM_ASM({ Module.gameOver && Module.gameOver('error'); });
+    return false;
+  }
+  router_.emplace(*rt_->subsystem<UiScene>());
+  return true;
+}
+
+bool WebGame::frame() {
+  if (!rt_) {
+    if (!start()) return false;
+    if (!rt_) return true;  // still loading: the page shows its own loading screen
+  }
+  const double begun = emscripten_get_now();
+  const float dt = clock_.begin(begun);
+  const PageCanvas canvas = fitCanvasToPage();
+  rt_->setScreenSize(Vec2(canvas.width, canvas.height));
+  router_->route(queue_.drain(), queue_.keyAxes());
+  rt_->frame(dt);
+  view_->draw(*rt_, {0, canvas.width, canvas.height, canvas.pixelRatio}, clock_.time());
+  clock_.worked(emscripten_get_now() - begun);
+  if (clock_.frames() == 1) {
+    times_.mark("first frame");
+    times_.report(std::cerr);
+    EM_ASM({ Module.firstFrame && Module.firstFrame(); });
+  }
+  if (rt_->quitRequested()) {
+    EM_ASM({ Module.gameOver && Module.gameOver('quit'); });
+    return false;
+  }
+  return true;
+}
+
+void WebGame::hidden() {
+  if (UiScene* ui = rt_ ? rt_->subsystem<UiScene>() : nullptr) ui->pressButtonBoundTo(kPauseOperation);
+}
+
+}  // namespace dh::web

@@ -1,0 +1,48 @@
+#pragma once
+// The game in a browser page: the scene loaded on a thread of its own while the page's WebGL context
+// and renderer are made, then one frame per animation frame of the browser (the page's thread never
+// waits). The canvas follows the page's size at the device's pixel ratio; a hidden page (another tab,
+// the phone locked) pauses the game through its pause button; quitting hands the page back to the shell.
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/play/GameOptions.h"
+#include "engine/play/GameView.h"
+#include "engine/play/InputRouter.h"
+#include "engine/play/StartupTimes.h"
+#include "platform/ScriptType.h"
+#include "platforms/web/FrameClock.h"
+#include "platforms/web/PageInput.h"
+
+namespace dh::web {
+
+class WebGame {
+ public:
+  WebGame(const std::vector<const ScriptType*>& types, const GameOptions& options, StartupTimes& times);
+  // One browser frame; false once the game is over (quit, or the scene did not load).
+  bool frame();
+  // The page went out of sight: the game pauses as the pause button would.
+  void hidden();
+
+  Runtime* runtime() { return rt_.get(); }
+  const GameView* view() const { return view_ ? &*view_ : nullptr; }
+  const FrameClock& clock() const { return clock_; }
+
+ private:
+  bool start();
+
+  StartupTimes& times_;
+  std::future<std::unique_ptr<Runtime>> loading_;
+  std::unique_ptr<Runtime> rt_;
+  std::optional<GameView> view_;
+  std::optional<InputRouter> router_;
+  InputQueue queue_;
+  PageInput input_{queue_};
+  FrameClock clock_;
+};
+
+}  // namespace dh::web

@@ -1,0 +1,74 @@
+// dreadhouse in a browser page: the game's data is packed under /data, the preferences live in the
+// browser's IndexedDB (mounted at /persistent by the page's script before main runs).
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/play/GameOptions.h"
+#include "game/ScriptTable.h"
+#include "platforms/web/Inspection.h"
+#include "platforms/web/PageCanvas.h"
+#include "platforms/web/WebGame.h"
+
+namespace {
+
+std::unique_ptr<dh::StartupTimes> times;
+std::unique_ptr<dh::web::WebGame> game;
+
+void frame(void*) {
+  if (!game->frame()) emscripten_cancel_main_loop();
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  if (e->hidden) game->hidden();
+  return EM_FALSE;
+}
+
+bool makeContext() {
+  EmscriptenWebGLContextAttributes a;
+  emscripten_webgl_init_context_attributes(&a);
+  a.majorVersion = 2;
+  a.minorVersion = 0;
+  a.alpha = EM_FALSE;
+  a.depth = EM_FALSE;  // the 3-D view has a depth buffer of its own
+  a.stencil = EM_FALSE;
+  a.antialias = EM_FALSE;
+  a.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &a);
+  return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+}  // namespace
+
+extern "C" {
+// The browser tests' inspection calls (see Inspection.h); the text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* dh_inspect_state() {
+  static std::string text;
+  text = game ? dh::web::inspectState(*game) : "{}";
+  return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* dh_inspect_object(const char* path) {
+  static std::string text;
+  text = game ? dh::web::inspectObject(*game, path) : "{}";
+  return text.c_str();
+}
+}
+
+int main() {
+  times = std::make_unique<dh::StartupTimes>(std::chrono::steady_clock::now(), true);
+  if (!makeContext()) {
+    EM_ASM({ Module.gameOver && Module.gameOver('nowebgl'); });
+    return 1;
+  }
+  std::string error;
+  auto options = dh::parseGameOptions({"--prefs", "/persistent/prefs.txt"}, DREADHOUSE_DATA_DIR, error);
+  const dh::web::PageCanvas canvas = dh::web::fitCanvasToPage();
+  options->size = {canvas.width, canvas.height};
+  game = std::make_unique<dh::web::WebGame>(dh::game::scriptTypes(), *options, *times);
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+  emscripten_set_main_loop_arg(frame, nullptr, 0, EM_FALSE);
+  return 0;
+}

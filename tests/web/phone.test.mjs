@@ -1,0 +1,177 @@
+// The browser build on a phone: Debian's chromium, headless, as an 844x390 touch screen. The game's
+// state is read through the page's inspection calls (dreadhouse.html?inspect).
+//   node --test tests/web/        (after `make web`; DREADHOUSE_WEB_SHOTS=DIR keeps the screenshots there)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from '../../tools/webserve/serve.mjs';
+import { decodePng, pictureSummary } from './png.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
+const pageDir = process.env.DREADHOUSE_WEB_DIR ?? join(root, 'build/web');
+const shots = process.env.DREADHOUSE_WEB_SHOTS;
+const figures = {};
+
+let server, browser, context, page, url;
+
+const state = () => page.evaluate(() => Module.dreadhouse.state());
+const object = (path) => page.evaluate((p) => Module.dreadhouse.object(p), path);
+const frames = async (n) => {
+  const start = (await state()).frames;
+  await page.waitForFunction((end) => Module.dreadhouse.state().frames >= end, start + n, { timeout: 20000 });
+};
+const shown = (path, timeout = 20000) =>
+  page.waitForFunction((p) => { const o = Module.dreadhouse.object(p); return o.active && o.centre; }, path, { timeout });
+const canvasOrigin = () => page.evaluate(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return [r.left, r.top]; });
+
+// A tap on a UI object's centre, once it is shown, and two frames for the game to take it.
+async function tap(path) {
+  await shown(path);
+  const { centre } = await object(path);
+  const [left, top] = await canvasOrigin();
+  await page.touchscreen.tap(left + centre[0], top + centre[1]);
+  await frames(2);
+}
+
+async function open() {
+  page = await context.newPage();
+  page.on('pageerror', (e) => console.log('page error:', e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse, null, { timeout: 30000 });
+}
+
+async function screenshot(name) {
+  const png = await page.screenshot();
+  if (shots) writeFileSync(join(shots, `${name}.png`), png);
+  return pictureSummary(decodePng(png));
+}
+
+describe('the game on a phone', () => {
+  before(async () => {
+    server = await serve(pageDir, 0);
+    url = `http://127.0.0.1:${server.address().port}/dreadhouse.html?inspect`;
+    const args = ['--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium's sandbox refuses to run as root
+    browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args });
+    context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    await open();
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.closeAllConnections?.();
+    server?.close();
+    console.log('figures:', JSON.stringify(figures));
+  });
+
+  test('the page loads and draws the first-run page over the house', async () => {
+    figures.firstFrameMs = Math.round(await page.evaluate(() => Module.firstFrameAt));
+    await frames(10);
+    const s = await state();
+    assert.equal(s.loaded, true);
+    assert.deepEqual(s.canvas, [844, 390]);
+    assert.equal((await object('Menu/LanguageNext')).active, true);
+    const picture = await screenshot('web-phone-language');
+    assert.ok(picture.brightShare > 0.01, `mostly black: ${JSON.stringify(picture)}`);
+    assert.ok(picture.colours > 50, `too few colours: ${JSON.stringify(picture)}`);
+  });
+
+  test('taps go through the first-run pages and the menus into play', async () => {
+    await tap('Menu/Settings/Language/Deutsch');
+    assert.equal((await object('Menu/Play/Label')).text, 'Spielen');
+    await tap('Menu/LanguageNext');
+    await tap('Menu/Warning/Next');
+    await tap('Menu/Play');
+    await tap('Menu/Difficulty/Levels/Normal');
+    await tap('Menu/Next');
+    await tap('Menu/Story/Start');
+    await shown('HUD/Pause', 30000);
+    assert.equal((await object('HUD/Stick')).active, true);
+    assert.equal((await object('Menu/Title')).active, false);
+    await screenshot('web-phone-play');
+  });
+
+  test('two fingers at once walk on the stick and look on the screen', async () => {
+    const cdp = await context.newCDPSession(page);
+    const [left, top] = await canvasOrigin();
+    const stick = (await object('HUD/Stick')).centre;
+    const before = await state();
+    const look = [left + 480, top + 200];
+    const fingers = (up, right) => [
+      { x: left + stick[0], y: top + stick[1] - up, id: 1 },
+      { x: look[0] + right, y: look[1], id: 2 },
+    ];
+    const movedAndTurned = (s) => [
+      Math.hypot(s.player[0] - before.player[0], s.player[2] - before.player[2]),
+      Math.acos(Math.max(-1, Math.min(1, before.view.reduce((sum, v, i) => sum + v * s.view[i], 0)))),
+    ];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(0, 0).slice(0, 1) });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(0, 0) });
+    // Both fingers held and dragged (the stick pushed forward, the look finger to the right) until the body
+    // has moved and the view turned, for at most 150 frames.
+    let moved = 0, turned = 0;
+    for (let step = 1; step <= 150 && (moved <= 0.3 || turned <= 0.1); step++) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(Math.min(step, 10) * 5, step * 2) });
+      await frames(1);
+      [moved, turned] = movedAndTurned(await state());
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.ok(moved > 0.3, `the body moved only ${moved} m`);
+    assert.ok(turned > 0.1, `the view turned only ${turned} rad`);
+    // The figures of play: the time between frames and the page's own work in each.
+    await frames(60);
+    const s = await state();
+    figures.playFps = Math.round(1000 / s.intervalMs);
+    figures.mainThreadMsPerFrame = Number(s.workMs.toFixed(2));
+    figures.scenePixels = s.scene;
+  });
+
+  test('a hidden page pauses the game', async () => {
+    await shown('HUD/Pause');
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await frames(2);
+    assert.equal((await state()).timeScale, 0);
+    assert.equal((await object('Menu/Continue')).active, true);
+  });
+
+  test('a reload keeps the preferences', async () => {
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse, null, { timeout: 30000 });
+    await frames(5);
+    assert.equal((await object('Menu/LanguageNext')).active, false);  // the first-run pages were done
+    assert.equal((await object('Menu/Play')).active, true);
+    assert.equal((await object('Menu/Play/Label')).text, 'Spielen');
+  });
+
+  test('with the server stopped a second visit still starts the game', async () => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    server.closeAllConnections?.();
+    await new Promise((resolve) => server.close(resolve));
+    await page.close();
+    await open();
+    await frames(5);
+    assert.equal((await state()).loaded, true);
+    assert.equal((await object('Menu/Play/Label')).text, 'Spielen');
+  });
+
+  test('figures: the size of what the page loads', () => {
+    let raw = 0, gzip = 0;
+    for (const f of readdirSync(pageDir)) {
+      const body = readFileSync(join(pageDir, f));
+      raw += body.length;
+      gzip += gzipSync(body, { level: 9 }).length;
+    }
+    figures.rawBytes = raw;
+    figures.gzipBytes = gzip;
+    assert.ok(gzip > 0);
+  });
+});
