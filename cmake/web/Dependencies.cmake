@@ -30,6 +30,9 @@ add_library(PkgConfig::STB ALIAS dh_stb)
 # libc++ 13 has only <experimental/coroutine>: a shim on the include path gives <coroutine>.
 include_directories(SYSTEM "${CMAKE_SOURCE_DIR}/platforms/web/include")
 
+# Threads come with -pthread, given to every compile and link.
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+
 add_library(PkgConfig::GLESV2 INTERFACE IMPORTED GLOBAL)
 target_link_options(PkgConfig::GLESV2 INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 add_library(PkgConfig::GLFW INTERFACE IMPORTED GLOBAL)

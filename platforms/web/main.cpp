@@ -1,5 +1,5 @@
-// dreadhouse in a browser page: the game's data is packed under /data, the preferences live in the
-// browser's IndexedDB (mounted at /persistent by the page's script before main runs).
+// dreadhouse in a browser page: the game's data is packed under /data, the player's files live in the
+// browser's IndexedDB (engine/sys/web).
 #include <chrono>
 #include <memory>
 #include <string>
@@ -64,7 +64,7 @@ int main() {
     return 1;
   }
   std::string error;
-  auto options = dh::parseGameOptions({"--prefs", "/persistent/prefs.txt"}, DREADHOUSE_DATA_DIR, error);
+  auto options = dh::parseGameOptions({}, DREADHOUSE_DATA_DIR, error);
   const dh::web::PageCanvas canvas = dh::web::fitCanvasToPage();
   options->size = {canvas.width, canvas.height};
   game = std::make_unique<dh::web::WebGame>(dh::game::scriptTypes(), *options, *times);

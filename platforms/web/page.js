@@ -3,8 +3,8 @@
 if (typeof document !== 'undefined') {
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function mountPreferences() {
-    // The preferences live in IndexedDB: mounted and read before main runs, written through after every
-    // change (several changes in one go are one write).
+    // The player's files live in IndexedDB: mounted and read before main runs, written through after
+    // every change the game makes (engine/sys/web calls Module.filesChanged; several in one go are one write).
     FS.mkdir('/persistent');
     FS.mount(IDBFS, {}, '/persistent');
     addRunDependency('persistent');
@@ -18,26 +18,18 @@ if (typeof document !== 'undefined') {
       writing = true;
       FS.syncfs(false, function (err) {
         writing = false;
-        // A file replaced while the store was being written (the preferences' temporary file, renamed by
-        // the loading thread) fails that write: it is written again a moment later.
+        // A file replaced while the store was being written (a temporary file renamed by the loading
+        // thread) fails that write: it is written again a moment later.
         if (err && ++failures <= 5) { setTimeout(write, 50); return; }
         if (err) console.warn('dreadhouse: preferences not saved in the browser store:', err);
         else failures = 0;
         if (again) { again = false; write(); }
       });
     }
-    function changed(path) {
-      if (queued || typeof path !== 'string' || path.indexOf('/persistent/') !== 0) return;
+    Module.filesChanged = function () {
+      if (queued) return;
       queued = true;
       setTimeout(function () { queued = false; write(); }, 0);
-    }
-    var rename = FS.rename, close = FS.close;
-    FS.rename = function (from, to) { var r = rename.apply(this, arguments); changed(to); return r; };
-    FS.close = function (stream) {
-      var written = stream && (stream.flags & 3) !== 0;  // opened for writing
-      var r = close.apply(this, arguments);
-      if (written) changed(stream.path);
-      return r;
     };
   });
 

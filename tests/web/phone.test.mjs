@@ -17,6 +17,7 @@ const shots = process.env.DREADHOUSE_WEB_SHOTS;
 const figures = {};
 
 let server, browser, context, page, url;
+const refused = [];  // addresses off this machine that pages asked for
 
 const state = () => page.evaluate(() => Module.dreadhouse.state());
 const object = (path) => page.evaluate((p) => Module.dreadhouse.object(p), path);
@@ -58,6 +59,11 @@ describe('the game on a phone', () => {
     if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium's sandbox refuses to run as root
     browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args });
     context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    // Nothing leaves this machine: a tab the game opens elsewhere is seen, never loaded.
+    await context.route((address) => address.hostname !== '127.0.0.1', (route) => {
+      refused.push(route.request().url());
+      return route.abort();
+    });
     await open();
   });
 
@@ -149,6 +155,17 @@ describe('the game on a phone', () => {
     assert.equal((await object('Menu/LanguageNext')).active, false);  // the first-run pages were done
     assert.equal((await object('Menu/Play')).active, true);
     assert.equal((await object('Menu/Play/Label')).text, 'Spielen');
+  });
+
+  test('the privacy button opens its web address in a new tab', async () => {
+    const opened = context.waitForEvent('page', { timeout: 10000 });
+    await tap('Menu/Privacy');
+    const tab = await opened;
+    await tab.waitForLoadState().catch(() => {});
+    assert.ok(refused.some((a) => /^https?:\/\//.test(a)), `asked for: ${refused}`);
+    assert.equal(await tab.evaluate(() => window.opener), null);  // the tab cannot reach back into the game
+    await tab.close();
+    assert.equal((await object('Menu/Play')).active, true);  // the game goes on underneath
   });
 
   test('with the server stopped a second visit still starts the game', async () => {
