@@ -9,6 +9,7 @@ float FrameClock::begin(double nowMs) {
   const double since = last_ < 0 ? 0 : nowMs - last_;
   last_ = nowMs;
   if (frames_ > 0) interval_[(frames_ - 1) % kKept] = since;
+  if (frames_ > 1) longest_ = std::max(longest_, since);
   const float step = std::min(static_cast<float>(since / 1000.0), kLongestStep);
   time_ += step;
   return step;

@@ -22,6 +22,8 @@ class FrameClock {
   // The median of the kept frames' work and of the time between their starts, in milliseconds.
   double medianWorkMs() const { return median(work_); }
   double medianIntervalMs() const { return median(interval_); }
+  // The longest time between two frames since the second frame began (the page's worst stall in play).
+  double longestIntervalMs() const { return longest_; }
 
  private:
   double median(const std::array<double, kKept>& values) const;
@@ -29,6 +31,7 @@ class FrameClock {
   std::array<double, kKept> work_{};
   std::array<double, kKept> interval_{};
   double last_ = -1;
+  double longest_ = 0;
   long frames_ = 0;
   float time_ = 0;
 };

@@ -28,6 +28,7 @@ std::string inspectState(WebGame& game) {
     state["scene"] = json::array({view->stats().sceneWidth, view->stats().sceneHeight});
   state["workMs"] = game.clock().medianWorkMs();
   state["intervalMs"] = game.clock().medianIntervalMs();
+  state["longestMs"] = game.clock().longestIntervalMs();
   return state.dump();
 }
 

@@ -7,7 +7,8 @@ namespace dh::web {
 class WebGame;
 
 // {"loaded", "frames", "timeScale", "player": [x, y, z], "view": [x, y, z] (the main camera's
-//  forward), "canvas": [w, h], "scene": [w, h] (the 3-D view's own pixels), "workMs", "intervalMs"}
+//  forward), "canvas": [w, h], "scene": [w, h] (the 3-D view's own pixels), "workMs", "intervalMs"
+//  (medians of the last frames), "longestMs" (the longest gap between frames after the first two)}
 std::string inspectState(WebGame& game);
 // {"found", "active" (shown in the hierarchy), "centre": [x, y] in the page's CSS pixels from the
 //  canvas's top-left corner (null outside the UI), "text" (null without a label)}

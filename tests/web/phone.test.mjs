@@ -29,13 +29,14 @@ const shown = (path, timeout = 20000) =>
   page.waitForFunction((p) => { const o = Module.dreadhouse.object(p); return o.active && o.centre; }, path, { timeout });
 const canvasOrigin = () => page.evaluate(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return [r.left, r.top]; });
 
-// A tap on a UI object's centre, once it is shown, and two frames for the game to take it.
-async function tap(path) {
+// A tap on a UI object's centre, once it is shown, and two frames for the game to take it (unless the
+// tap ends the game's frames).
+async function tap(path, { settle = true } = {}) {
   await shown(path);
   const { centre } = await object(path);
   const [left, top] = await canvasOrigin();
   await page.touchscreen.tap(left + centre[0], top + centre[1]);
-  await frames(2);
+  if (settle) await frames(2);
 }
 
 async function open() {
@@ -134,6 +135,7 @@ describe('the game on a phone', () => {
     figures.playFps = Math.round(1000 / s.intervalMs);
     figures.mainThreadMsPerFrame = Number(s.workMs.toFixed(2));
     figures.scenePixels = s.scene;
+    figures.longestFrameGapMs = Math.round(s.longestMs);
   });
 
   test('a hidden page pauses the game', async () => {
@@ -178,6 +180,30 @@ describe('the game on a phone', () => {
     await frames(5);
     assert.equal((await state()).loaded, true);
     assert.equal((await object('Menu/Play/Label')).text, 'Spielen');
+  });
+
+  test('quitting shows the thanks page, not a frozen canvas', async () => {
+    await tap('Menu/Exit', { settle: false });
+    await page.waitForFunction(() => document.body.classList.contains('over-quit'), null, { timeout: 10000 });
+    assert.equal(await page.isVisible('#over .quit'), true);
+    assert.equal(await page.isVisible('#canvas'), false);
+  });
+
+  test('a 3x phone draws its UI at every pixel but its 3-D view at the layout size', async () => {
+    const sharp = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    const server3 = await serve(pageDir, 0);
+    try {
+      const p = await sharp.newPage();
+      await p.goto(`http://127.0.0.1:${server3.address().port}/dreadhouse.html?inspect`);
+      await p.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse.state().frames > 3, null, { timeout: 30000 });
+      const s = await p.evaluate(() => Module.dreadhouse.state());
+      assert.deepEqual(s.canvas, [2532, 1170]);
+      assert.deepEqual(s.scene, [464, 215]);  // as at 1x: the quality's share of 844x390
+    } finally {
+      await sharp.close();
+      server3.closeAllConnections?.();
+      server3.close();
+    }
   });
 
   test('figures: the size of what the page loads', () => {
