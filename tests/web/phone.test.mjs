@@ -107,7 +107,8 @@ describe('the game on a phone', () => {
     const [left, top] = await canvasOrigin();
     const stick = (await object('HUD/Stick')).centre;
     const before = await state();
-    const look = [left + 480, top + 200];
+    const field = (await object('HUD/TouchField')).centre;  // the look field: the right of the screen
+    const look = [left + field[0] - 60, top + field[1]];
     const fingers = (up, right) => [
       { x: left + stick[0], y: top + stick[1] - up, id: 1 },
       { x: look[0] + right, y: look[1], id: 2 },
@@ -122,7 +123,7 @@ describe('the game on a phone', () => {
     // has moved and the view turned, for at most 150 frames.
     let moved = 0, turned = 0;
     for (let step = 1; step <= 150 && (moved <= 0.3 || turned <= 0.1); step++) {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(Math.min(step, 10) * 5, step * 2) });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(Math.min(step, 10) * 5, Math.min(step, 60) * 2) });
       await frames(1);
       [moved, turned] = movedAndTurned(await state());
     }
