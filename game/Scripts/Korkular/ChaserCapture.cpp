@@ -95,7 +95,9 @@ void Chaser::Uyan() {
   p.kameramove->setEnabled(true);
   p.KorkuGit = true;
   p.KarakterAnim->setEnabled(true);
-  uyankork->play();
+  // A contact schedules one wake-up for every frame it lasts: restarted by each, the growl would be
+  // only its first hundredth of a second over and over. It sounds once per capture.
+  if (!uyankork->isPlaying()) uyankork->play();
   Invoked = false;
 }
 
