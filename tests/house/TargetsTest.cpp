@@ -143,6 +143,25 @@ TEST_F(HouseTargets, FurnitureAtRestIsOfferedFromASpotInReach) {
   expectAllTaken(targets);
 }
 
+// What lies under an armchair's seat cushion stays hidden while the cushion rests: the view ray meets
+// the cushion first.
+TEST_F(HouseTargets, WhatLiesUnderASeatCushionIsHiddenUntilItTurns) {
+  ASSERT_TRUE(sim.run("set active:Raycasthit.KovaİMG true"));
+  std::vector<Target> covered;
+  for (const auto* list : {&rh->Belgeler, &rh->Paralar})
+    for (const auto& o : *list) {
+      o->setActive(true);
+      const Object* parent = of(o)->parent();
+      if (parent && parent->name().rfind("BehindKYastik", 0) == 0) covered.push_back({of(o), o->name(), 2.25f, true});
+    }
+  ASSERT_TRUE(sim.run("frames 1"));
+  ASSERT_FALSE(covered.empty());
+  for (const Target& t : covered) {
+    Vec3 from;
+    EXPECT_FALSE(takes(t, from)) << t.what << " is taken from " << from.x << " " << from.y << " " << from.z;
+  }
+}
+
 TEST_F(HouseTargets, CollectiblesAreTakenWithABucketOnceTheFurnitureIsOpen) {
   // The hand opens every drawer and wardrobe and turns every cushion at once.
   std::string open = "ray none\nframes 1\n";

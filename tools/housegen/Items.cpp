@@ -12,11 +12,12 @@ std::string numbered(const Json& pattern, int n) {
 }
 
 void category(Build& b, const Json& c) {
-  const Vec3 size = readVec3(c.at("size"));
-  const Vec3 hitSize = c.contains("hit") ? readVec3(c.at("hit")) : size;
   int n = 0;
   for (const Json& spot : c.at("spots")) {
     ++n;
+    // A spot may give its own size: a money bag pressed flat under a cushion.
+    const Vec3 size = readVec3(spot.contains("size") ? spot.at("size") : c.at("size"));
+    const Vec3 hitSize = spot.contains("size") || !c.contains("hit") ? size : readVec3(c.at("hit"));
     Vec3 local;
     Node& parent = spotParent(b, spot, local);
     Node& item = parent.add(numbered(c.at("names"), n));

@@ -65,6 +65,9 @@ void apparitions(Build& b, const Json& t) {
     Node& ghost = figure(b, parent, a.at("name"), local, "ghost", 1.8f);
     ghost.active = a.value("active", true);
     if (a.contains("motion")) ghost.components["animator"] = playOnEnable("position", motion(local, a.at("motion")), false);
+    // An apparition the script itself moves (the one that rises with the sword) turns instead: a
+    // position track would hold it where the track says.
+    if (a.contains("turn")) ghost.components["animator"] = playOnEnable("rotation", motion(Vec3(0), a.at("turn")), false);
     b.name(ghost.name, ghost);
   }
   const Json& s = t.at("sword");
