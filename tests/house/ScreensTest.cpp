@@ -2,6 +2,8 @@
 // menu's language tables is there and starts in English, and the hint panels type themselves out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 
 #include "game/Texts/LabelTexts.h"
@@ -59,6 +61,25 @@ TEST_F(HouseScreens, HintPanelsStartHiddenTypeTheirTextAndCloseThemselves) {
   EXPECT_EQ(wake.compare(0, typed.size(), typed), 0) << typed;
   ASSERT_TRUE(fresh.run("frames 80 0.1\nexpect active:Raycasthit.Tanitim[7] == false"));
   EXPECT_EQ(fresh.get("text:HUD/Hints/Wake/Text"), wake);
+}
+
+// The main menu's figure stands in the menu's view and idles through its clips one after another; it
+// goes with the view when a game starts.
+TEST(HouseMenuFigure, IdlesInTheMenusViewUntilAGameStarts) {
+  dh::Sim sim(DH_SOURCE_DIR "/scenes/house.json");
+  ASSERT_TRUE(sim.run("pref int Giris 1\nload\nframes 1"));
+  const dh::Object& view = *sim.runtime().findObject("MenuCamera");
+  const dh::Object& figure = *sim.runtime().findObject("MenuCamera/MenuFigureStand/MenuFigure");
+  const dh::Vec3 toFigure = glm::normalize(figure.position() - view.position());
+  EXPECT_GT(glm::dot(toFigure, view.forward()), std::cos(glm::radians(25.0f))) << "within the view";
+  std::set<std::string> played;
+  for (int f = 0; f < 20 * 60; ++f) {
+    ASSERT_TRUE(sim.run("frames 1"));
+    played.insert(sim.get("state:MenuCamera/MenuFigureStand/MenuFigure"));
+  }
+  EXPECT_GE(played.size(), 3u);
+  ASSERT_TRUE(sim.run("press Menu/Play\npress Menu/Difficulty/Levels/Normal\npress Menu/Next\nframes 60\n"
+                      "press Menu/Story/Start\nexpect active:MenuCamera == false"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ std::string houseText(const Plan& plan) {
   Build b(plan);
   buildPlayer(b);
   buildStructure(b);
+  buildMenuFigure(b);
   buildDrawers(b);
   buildWardrobes(b);
   buildBeds(b);

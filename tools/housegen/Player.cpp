@@ -1,5 +1,8 @@
 #include "Player.h"
 
+#include "Items.h"
+#include "Threats.h"
+
 namespace dh::housegen {
 namespace {
 
@@ -27,7 +30,37 @@ Json keys(std::initializer_list<std::pair<float, Vec3>> k) {
   return out;
 }
 
+// The figure the main menu shows beside its buttons, idling through its clips in random order (the
+// menu's idle animation picks them). It stands under the menu's view, upright whatever the view's
+// tilt, so that it goes when the view goes at the start of a game.
+void menuFigure(Build& b, Node& menuCam, const Json& f) {
+  Vec3 local;  // on a floor: placed once the floors stand at their heights
+  const Vec3 at = spotParent(b, f.at("spot"), local).toWorld(local);
+  Node& stand = menuCam.add("MenuFigureStand");
+  stand.setWorldPosition(at);
+  stand.setWorldRotation(Quat(1, 0, 0, 0));
+  Node& fig = figure(b, stand, "MenuFigure", Vec3(0), "monster", 1.8f);
+  const float yaw = f.at("yaw");
+  fig.rot = Vec3(0, yaw, 0);
+  auto clip = [](const char* name, float length, const char* property, const Json& keys) {
+    return Json::object({{"name", name}, {"length", length}, {"loop", false},
+                         {"tracks", Json::array({Json::object({{"target", ""}, {"property", property}, {"keys", keys}})})}});
+  };
+  const Vec3 up(0, 0.04f, 0), side(0.06f, 0, 0);
+  fig.components["animator"] = Json::object({{"states", Json::array({
+      clip("Breathe", 2.5f, "position", keys({{0, Vec3(0)}, {1.2f, up}, {2.5f, Vec3(0)}})),
+      clip("Look", 3.0f, "rotation", keys({{0, fig.rot}, {1, Vec3(0, yaw + 30, 0)}, {2, Vec3(0, yaw - 30, 0)}, {3, fig.rot}})),
+      clip("Sway", 2.0f, "position", keys({{0, Vec3(0)}, {0.7f, side}, {1.4f, -side}, {2, Vec3(0)}})),
+      clip("Bow", 2.25f, "rotation", keys({{0, fig.rot}, {0.9f, Vec3(18, yaw, 0)}, {2.25f, fig.rot}})),
+  })}});
+  b.name("menuFigure", fig);
+}
+
 }  // namespace
+
+void buildMenuFigure(Build& b) {
+  menuFigure(b, const_cast<Node&>(b.named("menuCamera")), b.plan().items.at("player").at("menuCamera").at("figure"));
+}
 
 void buildPlayer(Build& b) {
   const Json& p = b.plan().items.at("player");
