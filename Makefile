@@ -10,7 +10,7 @@ WEB_BUILD  ?= build/emscripten
 WEB_OUT    := $(CURDIR)/build/web
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: play test deps build build-test bench fuzz clean web web-deps serve test-web
+.PHONY: play test deps build build-test bench fuzz soak clean web web-deps serve test-web
 
 deps:
 	@tools/install-deps
@@ -36,7 +36,7 @@ test: build-test web
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DDREADHOUSE_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@tools/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 web-deps:
@@ -53,6 +53,10 @@ serve: web
 # The page in headless chromium as an 844x390 touch phone.
 test-web: web
 	@node --test tests/web/
+
+# An hour of game time played headless under the sanitizers (tools/soak); once a release, not in CI.
+soak: build-test
+	@tools/soak $(TEST_BUILD)/app/sim/dreadhouse-sim 60
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS)
