@@ -107,6 +107,14 @@ TEST(Sensitivity, StartsAtTheDefaultAndStoresOnlyWhenMoved) {
   EXPECT_FLOAT_EQ(rt.findObject("Canvas/Sensitivity")->slider()->value(), 7.25f) << "the next start begins there";
 }
 
+TEST(Sensitivity, AStoredValueTheSliderCannotShowGivesTheDefault) {
+  for (const char* stored : {"0.1", "50", "999999"}) {  // the slider runs 0.5..10
+    dh::Sim sim(kScene);
+    sim.run(std::string("pref float Hassasiyet ") + stored + "\nload\nexpect KameraMove.Sensitivy == 4.5");
+    EXPECT_FLOAT_EQ(sim.runtime().findObject("Canvas/Sensitivity")->slider()->value(), 4.5f) << stored;
+  }
+}
+
 TEST(TouchField, FollowsTheFingerThatPressedItByItsIdWhateverLiftsBefore) {
   dh::Sim sim(kScene);
   sim.run("load\nframes 1 0.02");

@@ -18,8 +18,12 @@ const ScriptType& KameraMove::type() {
 }
 
 void KameraMove::start() {
-  Sensitivy = prefs().getFloat("Hassasiyet", Sensitivy);
-  SSlider->setValue(Sensitivy);
+  // A stored value the slider cannot show (a damaged or hand-edited file) is no choice the player made:
+  // the default stands.
+  const float stored = prefs().getFloat("Hassasiyet", Sensitivy);
+  SSlider->setValue(stored);
+  if (SSlider->value() == stored) Sensitivy = stored;
+  else SSlider->setValue(Sensitivy);
   // Registered after the value is set, so that starting up stores nothing.
   SSlider->onValueChanged([this](float v) { AdjustSensitivity(v); });
 }
