@@ -9,6 +9,7 @@
 #include "engine/play/GameRuntime.h"
 #include "engine/play/GameView.h"
 #include "engine/play/InputRouter.h"
+#include "engine/play/MouseLook.h"
 #include "engine/sys/Sys.h"
 #include "engine/window/Window.h"
 
@@ -51,6 +52,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
   GameView view;
   times.mark("renderer");
   InputRouter router(*rt->subsystem<UiScene>());
+  MouseLook mouseLook(*rt->subsystem<UiScene>(), [&](bool on) { window->captureCursor(on); });
   double last = sys::clockSeconds();
   float clock = 0;
   long frames = 0;
@@ -65,7 +67,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     const glm::ivec2 size = window->framebufferSize();
     if (size.x <= 0 || size.y <= 0) continue;  // minimised
     rt->setScreenSize(Vec2(size));
-    router.route(input.drain(), input.keyAxes());
+    router.route(mouseLook.filter(input.drain()), input.keyAxes());
     rt->frame(dt);
     view.draw(*rt, {0, size.x, size.y}, clock);
     window->swapBuffers();

@@ -107,6 +107,11 @@ glm::ivec2 Window::framebufferSize() const {
   return size;
 }
 
+void Window::captureCursor(bool on) {
+  glfwSetInputMode(handle_, GLFW_CURSOR, on ? GLFW_CURSOR_DISABLED : GLFW_CURSOR_NORMAL);
+  if (glfwRawMouseMotionSupported()) glfwSetInputMode(handle_, GLFW_RAW_MOUSE_MOTION, on ? GLFW_TRUE : GLFW_FALSE);
+}
+
 glm::vec2 Window::toFramebufferPixels(double x, double y) const {
   int windowWidth = 1, windowHeight = 1;
   glfwGetWindowSize(handle_, &windowWidth, &windowHeight);

@@ -31,6 +31,9 @@ class Window {
   void pollEvents();
   void swapBuffers();
   glm::ivec2 framebufferSize() const;
+  // Hides the cursor and frees its motion from the window's edges (raw motion where offered), or gives
+  // it back.
+  void captureCursor(bool on);
   // "OpenGL ES 3.0" or "OpenGL 3.3 core": which context the window got.
   const std::string& contextKind() const { return contextKind_; }
 
