@@ -59,6 +59,24 @@ TEST(Look, TheCameraPitchesAndTheBodyYaws) {
   )");
 }
 
+TEST(Look, InvertedLookIsStoredAndTurnsTheOtherWay) {
+  dh::Sim sim(kScene);
+  sim.run(R"(
+    pref clear
+    load
+    expect KameraMove.InvertLook == false
+    press Canvas/Invert
+    expect pref:InvertLook == 1
+    expect active:Canvas/Invert/Mark == true
+    load
+    expect KameraMove.InvertLook == true
+    drag 0 100
+    frames 1 0.02
+    expect KameraMove.XRotation ~= 9
+  )");
+  EXPECT_TRUE(sim.runtime().findObject("Canvas/Invert")->toggle()->isOn()) << "the next start shows the choice";
+}
+
 TEST(Look, StandsStillWhileTheGameIsPaused) {
   dh::Sim sim(kScene);
   sim.run(R"(

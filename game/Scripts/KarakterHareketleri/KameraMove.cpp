@@ -13,6 +13,10 @@ const ScriptType& KameraMove::type() {
                                   .field("LockAxis", &KameraMove::LockAxis)
                                   .field("Sensitivy", &KameraMove::Sensitivy)
                                   .field("SSlider", &KameraMove::SSlider)
+                                  .field("InvertLook", &KameraMove::InvertLook)
+                                  .field("InvertToggle", &KameraMove::InvertToggle)
+                                  .field("InvertMark", &KameraMove::InvertMark)
+                                  .op("InvertLookButton", &KameraMove::InvertLookButton)
                                   .build();
   return t;
 }
@@ -26,6 +30,15 @@ void KameraMove::start() {
   else SSlider->setValue(Sensitivy);
   // Registered after the value is set, so that starting up stores nothing.
   SSlider->onValueChanged([this](float v) { AdjustSensitivity(v); });
+  InvertLook = prefs().getInt("InvertLook") == 1;
+  InvertToggle->setIsOn(InvertLook);
+  InvertMark->setActive(InvertLook);
+}
+
+void KameraMove::InvertLookButton() {
+  InvertLook = InvertToggle->isOn();
+  InvertMark->setActive(InvertLook);
+  if (prefs().getInt("InvertLook") != (InvertLook ? 1 : 0)) prefs().setInt("InvertLook", InvertLook ? 1 : 0);
 }
 
 void KameraMove::AdjustSensitivity(float value) {
@@ -38,7 +51,7 @@ void KameraMove::update() {
   const float height = engine().screenSize().y;
   const float perPixel = deltaTime() > 0 && height > 0 ? Sensitivy * kDegreesPerPixel * kReferenceHeight / height : 0;
   XMove = LockAxis.x * perPixel;
-  YMove = LockAxis.y * perPixel;
+  YMove = LockAxis.y * perPixel * (InvertLook ? -1.0f : 1.0f);
   // A positive pitch looks down, so dragging upwards looks up.
   XRotation = std::clamp(XRotation - YMove, -75.0f, 75.0f);
   object().setLocalRotation(eulerToQuat(Vec3(XRotation, 0, 0)));

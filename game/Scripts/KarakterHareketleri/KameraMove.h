@@ -22,11 +22,17 @@ class KameraMove : public Script {
   Vec2 LockAxis{0, 0};
   float Sensitivy = 4.5f;
   Ref<Slider> SSlider;
+  // Comfort: dragging upwards looks down when set; stored under "InvertLook" (off unless chosen).
+  bool InvertLook = false;
+  Ref<Toggle> InvertToggle;
+  Ref<SceneObject> InvertMark;
 
   void start() override;
   void update() override;
   // The slider's value-changed handler.
   void AdjustSensitivity(float value);
+  // The invert toggle's operation.
+  void InvertLookButton();
 };
 
 }  // namespace dh
