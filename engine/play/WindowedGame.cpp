@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/core/SceneLoader.h"
+#include "engine/play/AwayPause.h"
 #include "engine/play/GameRuntime.h"
 #include "engine/play/GameView.h"
 #include "engine/play/InputRouter.h"
@@ -53,6 +54,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
   times.mark("renderer");
   InputRouter router(*rt->subsystem<UiScene>());
   MouseLook mouseLook(*rt->subsystem<UiScene>(), [&](bool on) { window->captureCursor(on); });
+  AwayPause awayPause;
   double last = sys::clockSeconds();
   float clock = 0;
   long frames = 0;
@@ -65,9 +67,13 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     last = now;
     clock += dt;
     const glm::ivec2 size = window->framebufferSize();
-    if (size.x <= 0 || size.y <= 0) continue;  // minimised
-    rt->setScreenSize(Vec2(size));
-    router.route(mouseLook.filter(input.drain()), input.keyAxes());
+    const bool minimised = size.x <= 0 || size.y <= 0;
+    if (!minimised) rt->setScreenSize(Vec2(size));
+    std::vector<InputEvent> events = input.drain();
+    if (awayPause.onFrame(window->away(), rt->prefs().getInt("PauseAway", 1) != 0, rt->timeScale()))
+      events.push_back({.kind = InputKind::KeyDown, .key = Key::Escape});
+    router.route(mouseLook.filter(events), input.keyAxes());
+    if (minimised) continue;
     rt->frame(dt);
     view.draw(*rt, {0, size.x, size.y}, clock);
     window->swapBuffers();

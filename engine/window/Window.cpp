@@ -112,6 +112,10 @@ void Window::captureCursor(bool on) {
   if (glfwRawMouseMotionSupported()) glfwSetInputMode(handle_, GLFW_RAW_MOUSE_MOTION, on ? GLFW_TRUE : GLFW_FALSE);
 }
 
+bool Window::away() const {
+  return glfwGetWindowAttrib(handle_, GLFW_FOCUSED) == GLFW_FALSE || glfwGetWindowAttrib(handle_, GLFW_ICONIFIED) == GLFW_TRUE;
+}
+
 glm::vec2 Window::toFramebufferPixels(double x, double y) const {
   int windowWidth = 1, windowHeight = 1;
   glfwGetWindowSize(handle_, &windowWidth, &windowHeight);

@@ -34,6 +34,8 @@ class Window {
   // Hides the cursor and frees its motion from the window's edges (raw motion where offered), or gives
   // it back.
   void captureCursor(bool on);
+  // The window has lost the focus or is minimised.
+  bool away() const;
   // "OpenGL ES 3.0" or "OpenGL 3.3 core": which context the window got.
   const std::string& contextKind() const { return contextKind_; }
 

@@ -50,6 +50,10 @@ class MainMenu : public Script {
   Ref<AnimController> KarakterAnim;
   Ref<SceneObject> CameraAnim;
   Ref<Toggle> SoundToggle1, SoundToggle2;
+  // Comfort: the game pauses when its window loses the focus or is minimised, stored under
+  // "PauseAway" (on unless chosen off); the window's loop reads the choice.
+  Ref<Toggle> AwayToggle;
+  Ref<SceneObject> AwayMark;
 
   // --- check marks: quality 0..4, music and effects on, difficulty 1..6, language 0..5
   Ref<SceneObject> toggle1, toggle2, toggle3, toggle4, toggle5;
@@ -123,6 +127,7 @@ class MainMenu : public Script {
   void chooseDifficulty(const DifficultyRow& row);
   void SoundButon1();
   void SoundButon2();
+  void PauseAwayButton();
 
   // Pause and the ways out.
   void PauseClick();

@@ -80,4 +80,11 @@ void MainMenu::SoundButon2() {
   prefs().setInt("Sounds2", on ? 1 : 0);
 }
 
+void MainMenu::PauseAwayButton() {
+  if (Ayarlar->activeSelf()) Tik->play();
+  const bool on = AwayToggle->isOn();
+  AwayMark->setActive(on);
+  prefs().setInt("PauseAway", on ? 1 : 0);
+}
+
 }  // namespace dh

@@ -101,6 +101,9 @@ void MainMenu::start() {
   // Last, so that on the start that stores the default no difficulty mark is shown.
   if (!rowOf(kDifficulties, prefs().getInt("Zorluk"), &DifficultyRow::level))
     prefs().setInt("Zorluk", kDefaultDifficulty);
+  const bool away = prefs().getInt("PauseAway", 1) != 0;
+  AwayToggle->setIsOn(away);
+  AwayMark->setActive(away);
 }
 
 void MainMenu::GecButton2() {
