@@ -8,6 +8,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/play/AwayPause.h"
 #include "engine/play/GameRuntime.h"
+#include "engine/play/GamepadInput.h"
 #include "engine/play/GameView.h"
 #include "engine/play/InputRouter.h"
 #include "engine/play/MouseLook.h"
@@ -55,6 +56,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
   InputRouter router(*rt->subsystem<UiScene>());
   MouseLook mouseLook(*rt->subsystem<UiScene>(), [&](bool on) { window->captureCursor(on); });
   AwayPause awayPause;
+  GamepadInput pad;
   double last = sys::clockSeconds();
   float clock = 0;
   long frames = 0;
@@ -72,7 +74,14 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     std::vector<InputEvent> events = input.drain();
     if (awayPause.onFrame(window->away(), rt->prefs().getInt("PauseAway", 1) != 0, rt->timeScale()))
       events.push_back({.kind = InputKind::KeyDown, .key = Key::Escape});
-    router.route(mouseLook.filter(events), input.keyAxes());
+    events = mouseLook.filter(events);
+    glm::vec2 axes = input.keyAxes();
+    if (const std::optional<PadState> state = window->gamepad()) {
+      const Vec2 view = Vec2(window->framebufferSize());
+      for (const InputEvent& e : pad.events(*state, view * 0.5f, view.y, dt)) events.push_back(e);
+      if (axes == glm::vec2(0.0f)) axes = GamepadInput::walk(*state);
+    }
+    router.route(events, axes);
     if (minimised) continue;
     rt->frame(dt);
     view.draw(*rt, {0, size.x, size.y}, clock);

@@ -112,6 +112,18 @@ void Window::captureCursor(bool on) {
   if (glfwRawMouseMotionSupported()) glfwSetInputMode(handle_, GLFW_RAW_MOUSE_MOTION, on ? GLFW_TRUE : GLFW_FALSE);
 }
 
+std::optional<PadState> Window::gamepad() const {
+  for (int j = GLFW_JOYSTICK_1; j <= GLFW_JOYSTICK_LAST; ++j) {
+    GLFWgamepadstate s;
+    if (glfwJoystickIsGamepad(j) == GLFW_TRUE && glfwGetGamepadState(j, &s) == GLFW_TRUE)
+      return PadState{{s.axes[GLFW_GAMEPAD_AXIS_LEFT_X], s.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]},
+                      {s.axes[GLFW_GAMEPAD_AXIS_RIGHT_X], s.axes[GLFW_GAMEPAD_AXIS_RIGHT_Y]},
+                      s.buttons[GLFW_GAMEPAD_BUTTON_A] == GLFW_PRESS,
+                      s.buttons[GLFW_GAMEPAD_BUTTON_START] == GLFW_PRESS};
+  }
+  return std::nullopt;
+}
+
 bool Window::away() const {
   return glfwGetWindowAttrib(handle_, GLFW_FOCUSED) == GLFW_FALSE || glfwGetWindowAttrib(handle_, GLFW_ICONIFIED) == GLFW_TRUE;
 }

@@ -6,7 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 #include "engine/window/InputQueue.h"
+#include "engine/window/PadState.h"
 
 struct GLFWwindow;
 
@@ -36,6 +39,8 @@ class Window {
   void captureCursor(bool on);
   // The window has lost the focus or is minimised.
   bool away() const;
+  // The first connected gamepad that GLFW has a mapping for, or none.
+  std::optional<PadState> gamepad() const;
   // "OpenGL ES 3.0" or "OpenGL 3.3 core": which context the window got.
   const std::string& contextKind() const { return contextKind_; }
 

@@ -1,0 +1,38 @@
+#include "engine/play/GamepadInput.h"
+
+namespace dh {
+
+namespace {
+glm::vec2 outsideDeadZone(glm::vec2 stick) {
+  return glm::length(stick) < GamepadInput::kDeadZone ? glm::vec2(0.0f) : stick;
+}
+}  // namespace
+
+glm::vec2 GamepadInput::walk(const PadState& pad) {
+  const glm::vec2 s = outsideDeadZone(pad.left);
+  return {s.x, -s.y};
+}
+
+std::vector<InputEvent> GamepadInput::events(const PadState& pad, glm::vec2 lookAt, float screenHeight, float dt) {
+  std::vector<InputEvent> out;
+  if (pad.hand && !last_.hand) out.push_back({.kind = InputKind::KeyDown, .key = Key::E});
+  if (pad.pause && !last_.pause) out.push_back({.kind = InputKind::KeyDown, .key = Key::Escape});
+  last_ = pad;
+
+  const glm::vec2 look = outsideDeadZone(pad.right);
+  if (look == glm::vec2(0.0f)) {
+    if (finger_) out.push_back({.kind = InputKind::PointerUp, .pointerId = kMousePointer, .position = *finger_});
+    finger_.reset();
+    return out;
+  }
+  if (!finger_) {
+    finger_ = lookAt;
+    out.push_back({.kind = InputKind::PointerDown, .pointerId = kMousePointer, .position = lookAt});
+  }
+  // Stick up looks up, as dragging upwards does (screen y runs up).
+  *finger_ += glm::vec2(look.x, -look.y) * kLookHeightsPerSecond * screenHeight * dt;
+  out.push_back({.kind = InputKind::PointerMove, .pointerId = kMousePointer, .position = *finger_});
+  return out;
+}
+
+}  // namespace dh
