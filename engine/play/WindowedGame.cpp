@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <thread>
 #include <ostream>
 
 #include "engine/core/SceneLoader.h"
 #include "engine/play/AwayPause.h"
+#include "engine/play/FrameCap.h"
 #include "engine/play/GameRuntime.h"
 #include "engine/play/GamepadInput.h"
 #include "engine/play/GameView.h"
@@ -86,6 +88,8 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
     rt->frame(dt);
     view.draw(*rt, {0, size.x, size.y}, clock);
     window->swapBuffers();
+    if (const double wait = frameCapWait(now, sys::clockSeconds(), rt->prefs().getInt("FrameCap")); wait > 0)
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     if (frames++ == 0) {
       times.mark("first frame");
       times.report(err);

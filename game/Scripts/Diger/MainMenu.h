@@ -54,6 +54,9 @@ class MainMenu : public Script {
   // "PauseAway" (on unless chosen off); the window's loop reads the choice.
   Ref<Toggle> AwayToggle;
   Ref<SceneObject> AwayMark;
+  // Comfort: the frame-rate cap (none, 60, 30 a second), stored under "FrameCap" (0 = none, the default);
+  // its button shows one of these three labels and a press moves to the next.
+  Ref<SceneObject> CapNone, Cap60, Cap30;
 
   // --- check marks: quality 0..4, music and effects on, difficulty 1..6, language 0..5
   Ref<SceneObject> toggle1, toggle2, toggle3, toggle4, toggle5;
@@ -128,6 +131,7 @@ class MainMenu : public Script {
   void SoundButon1();
   void SoundButon2();
   void PauseAwayButton();
+  void FrameCapButton();
 
   // Pause and the ways out.
   void PauseClick();
@@ -144,6 +148,7 @@ class MainMenu : public Script {
   // The effect sources; `Pat` is among them only at start-up.
   void setEffects(bool on, bool withPat);
   void applyTexts(const LanguageRow& row);
+  void showFrameCap(int cap);
   // Every chaser controller of every group moves at `speed` (a level's) from now on.
   void setChaserSpeeds(float speed);
   void reenableButtonSound();

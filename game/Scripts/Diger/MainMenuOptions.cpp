@@ -87,4 +87,23 @@ void MainMenu::PauseAwayButton() {
   prefs().setInt("PauseAway", on ? 1 : 0);
 }
 
+// The caps in the order a press moves through them; a stored value that is none of them counts as none.
+constexpr int kFrameCaps[] = {0, 60, 30};
+
+void MainMenu::showFrameCap(int cap) {
+  CapNone->setActive(cap != 60 && cap != 30);
+  Cap60->setActive(cap == 60);
+  Cap30->setActive(cap == 30);
+}
+
+void MainMenu::FrameCapButton() {
+  Tik->play();
+  const int cap = prefs().getInt("FrameCap");
+  int next = kFrameCaps[1];
+  for (std::size_t i = 0; i < std::size(kFrameCaps); ++i)
+    if (kFrameCaps[i] == cap) next = kFrameCaps[(i + 1) % std::size(kFrameCaps)];
+  prefs().setInt("FrameCap", next);
+  showFrameCap(next);
+}
+
 }  // namespace dh

@@ -104,6 +104,7 @@ void MainMenu::start() {
   const bool away = prefs().getInt("PauseAway", 1) != 0;
   AwayToggle->setIsOn(away);
   AwayMark->setActive(away);
+  showFrameCap(prefs().getInt("FrameCap"));
 }
 
 void MainMenu::GecButton2() {
