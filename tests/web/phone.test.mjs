@@ -207,6 +207,33 @@ describe('the game on a phone', () => {
     }
   });
 
+  test('a desktop browser plays by mouse and keys', async () => {
+    const desk = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const server2 = await serve(pageDir, 0);
+    try {
+      const p = await desk.newPage();
+      await p.goto(`http://127.0.0.1:${server2.address().port}/dreadhouse.html?inspect`);
+      await p.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse.state().frames > 3, null, { timeout: 30000 });
+      const click = async (path) => {
+        await p.waitForFunction((x) => { const o = Module.dreadhouse.object(x); return o.active && o.centre; }, path, { timeout: 30000 });
+        const { centre } = await p.evaluate((x) => Module.dreadhouse.object(x), path);
+        await p.mouse.click(centre[0], centre[1]);
+      };
+      await click('Menu/Settings/Language/Francais');
+      await p.waitForFunction(() => Module.dreadhouse.object('Menu/Play/Label').text === 'Jouer', null, { timeout: 10000 });
+      for (const path of ['Menu/LanguageNext', 'Menu/Warning/Next', 'Menu/Play', 'Menu/Difficulty/Levels/Normal', 'Menu/Next', 'Menu/Story/Start'])
+        await click(path);
+      await p.waitForFunction(() => Module.dreadhouse.object('HUD/Pause').active, null, { timeout: 30000 });
+      await p.keyboard.press('Escape');  // the pause button's key, as in the desktop window
+      await p.waitForFunction(() => Module.dreadhouse.state().timeScale === 0, null, { timeout: 10000 });
+      assert.equal(await p.evaluate(() => Module.dreadhouse.object('Menu/Continue').active), true);
+    } finally {
+      await desk.close();
+      server2.closeAllConnections?.();
+      server2.close();
+    }
+  });
+
   test('figures: the size of what the page loads', () => {
     let raw = 0, gzip = 0;
     for (const f of readdirSync(pageDir)) {
