@@ -46,6 +46,22 @@ async function open() {
   await page.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse, null, { timeout: 30000 });
 }
 
+// A page of its own (another device, a fresh browser profile) with its own server, closed afterwards.
+async function onOwnPage(device, use) {
+  const own = await browser.newContext(device);
+  const ownServer = await serve(pageDir, 0);
+  try {
+    const p = await own.newPage();
+    await use(p, `http://127.0.0.1:${ownServer.address().port}/dreadhouse.html?inspect`);
+  } finally {
+    await own.close();
+    ownServer.closeAllConnections?.();
+    ownServer.close();
+  }
+}
+const started = (p) =>
+  p.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse.state().frames > 3, null, { timeout: 30000 });
+
 async function screenshot(name) {
   const png = await page.screenshot();
   if (shots) writeFileSync(join(shots, `${name}.png`), png);
@@ -191,29 +207,28 @@ describe('the game on a phone', () => {
   });
 
   test('a 3x phone draws its UI at every pixel but its 3-D view at the layout size', async () => {
-    const sharp = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-    const server3 = await serve(pageDir, 0);
-    try {
-      const p = await sharp.newPage();
-      await p.goto(`http://127.0.0.1:${server3.address().port}/dreadhouse.html?inspect`);
-      await p.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse.state().frames > 3, null, { timeout: 30000 });
+    await onOwnPage({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true }, async (p, address) => {
+      await p.goto(address);
+      await started(p);
       const s = await p.evaluate(() => Module.dreadhouse.state());
       assert.deepEqual(s.canvas, [2532, 1170]);
       assert.deepEqual(s.scene, [464, 215]);  // as at 1x: the quality's share of 844x390
-    } finally {
-      await sharp.close();
-      server3.closeAllConnections?.();
-      server3.close();
-    }
+    });
+  });
+
+  test('a phone held upright is asked to turn; turned, the game shows', async () => {
+    await onOwnPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true }, async (p, address) => {
+      await p.goto(address);
+      assert.equal(await p.isVisible('#turn'), true);
+      await p.setViewportSize({ width: 844, height: 390 });
+      assert.equal(await p.isVisible('#turn'), false);
+    });
   });
 
   test('a desktop browser plays by mouse and keys', async () => {
-    const desk = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const server2 = await serve(pageDir, 0);
-    try {
-      const p = await desk.newPage();
-      await p.goto(`http://127.0.0.1:${server2.address().port}/dreadhouse.html?inspect`);
-      await p.waitForFunction(() => window.Module && Module.firstFrameAt && Module.dreadhouse.state().frames > 3, null, { timeout: 30000 });
+    await onOwnPage({ viewport: { width: 1280, height: 720 } }, async (p, address) => {
+      await p.goto(address);
+      await started(p);
       const click = async (path) => {
         await p.waitForFunction((x) => { const o = Module.dreadhouse.object(x); return o.active && o.centre; }, path, { timeout: 30000 });
         const { centre } = await p.evaluate((x) => Module.dreadhouse.object(x), path);
@@ -227,11 +242,7 @@ describe('the game on a phone', () => {
       await p.keyboard.press('Escape');  // the pause button's key, as in the desktop window
       await p.waitForFunction(() => Module.dreadhouse.state().timeScale === 0, null, { timeout: 10000 });
       assert.equal(await p.evaluate(() => Module.dreadhouse.object('Menu/Continue').active), true);
-    } finally {
-      await desk.close();
-      server2.closeAllConnections?.();
-      server2.close();
-    }
+    });
   });
 
   test('figures: the size of what the page loads', () => {
