@@ -2,12 +2,12 @@
 
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "engine/core/Animation.h"
 #include "engine/core/SceneNumber.h"
 #include "engine/core/ScriptHost.h"
+#include "engine/render/Materials.h"
 
 namespace dh {
 using nlohmann::json;
@@ -157,8 +157,7 @@ MeshDesc parseMesh(const Context& cx, const json& j) {
   using D = MeshDesc;
   const D m = readKeys(cx, j, "mesh", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"color", &D::color},
                        Key{"emissive", &D::emissive}, Key{"material", &D::material});
-  static const std::set<std::string> materials = {"plaster", "wood", "metal", "fabric", "paper", "stone", "glass", "flat"};
-  if (!materials.count(m.material)) cx.fail("unknown material '" + m.material + "'");
+  if (!materialNamed(m.material)) cx.fail("unknown material '" + m.material + "'");
   return m;
 }
 

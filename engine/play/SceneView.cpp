@@ -9,16 +9,7 @@ namespace dh {
 
 namespace {
 
-Material materialOf(const std::string& name) {
-  static constexpr std::array<std::pair<const char*, Material>, 8> kMaterials{{
-      {"plaster", Material::Plaster}, {"wood", Material::Wood},   {"metal", Material::Metal},
-      {"fabric", Material::Fabric},   {"paper", Material::Paper}, {"stone", Material::Stone},
-      {"glass", Material::Glass},     {"flat", Material::Flat},
-  }};
-  for (const auto& [n, m] : kMaterials)
-    if (name == n) return m;
-  return Material::Plaster;
-}
+Material materialOf(const std::string& name) { return materialNamed(name).value_or(Material::Plaster); }
 
 // Something taller than a storey (a stairwell, an outer wall) belongs to no one floor.
 int floorOfMesh(const glm::mat4& world, glm::vec3 size) {

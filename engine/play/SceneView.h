@@ -17,7 +17,8 @@ int floorAt(float y);
 
 // The dark the house is played in.
 struct Mood {
-  glm::vec3 ambient{0.012f, 0.012f, 0.016f};
+  // Enough to make out the room's shapes beyond the torch; the baked occlusion darkens its corners.
+  glm::vec3 ambient{0.05f, 0.05f, 0.062f};
   Fog fog{glm::vec3(0.0f), 2.0f, 24.0f};
 };
 

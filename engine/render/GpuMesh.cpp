@@ -26,7 +26,7 @@ GpuMesh::GpuMesh(const MeshData& data, VertexLook look) : indexCount(static_cast
                data.indices.data(), GL_STATIC_DRAW);
   attribute(shaders::kPosition, 3, GL_FLOAT, false, offsetof(SceneVertex, position));
   attribute(shaders::kNormal, 3, GL_FLOAT, false, offsetof(SceneVertex, normal));
-  attribute(shaders::kGrain, 3, GL_FLOAT, false, offsetof(SceneVertex, grain));
+  attribute(shaders::kUv, 3, GL_FLOAT, false, offsetof(SceneVertex, uv));
   if (look == VertexLook::InVertices) {
     attribute(shaders::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(SceneVertex, color));
     attribute(shaders::kGlow, 4, GL_UNSIGNED_BYTE, true, offsetof(SceneVertex, glow));

@@ -19,4 +19,22 @@ PixelImage readPixels(GLuint framebuffer, int width, int height) {
   return image;
 }
 
+float medianLuma(const PixelImage& image, int x0, int y0, int x1, int y1) {
+  std::vector<float> luma;
+  luma.reserve(static_cast<std::size_t>(std::max(0, (x1 - x0) * (y1 - y0))));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::uint8_t* p = image.at(x, y);
+      luma.push_back(0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]);
+    }
+  if (luma.empty()) return 0;
+  const auto middle = luma.begin() + static_cast<std::ptrdiff_t>(luma.size() / 2);
+  std::nth_element(luma.begin(), middle, luma.end());
+  return *middle;
+}
+
+float viewBrightness(const PixelImage& image) {
+  return medianLuma(image, image.width / 3, image.height / 3, image.width * 2 / 3, image.height * 2 / 3);
+}
+
 }  // namespace dh

@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/Materials.h"
+
 namespace dh {
 
 // A floor index for things that belong to no floor (stairwells, the outside): always drawn and lit.
@@ -15,8 +17,6 @@ constexpr int kAnyFloor = INT_MIN;
 
 enum class MeshShape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Cone, Plane };
 
-// Surface look; the fragment shader adds each one's grain and shine.
-enum class Material : std::uint8_t { Plaster, Wood, Metal, Fabric, Paper, Stone, Glass, Flat };
 
 struct CameraView {
   glm::vec3 position{0.0f};

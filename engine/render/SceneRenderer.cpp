@@ -10,6 +10,8 @@
 
 #include "engine/render/CameraMath.h"
 #include "engine/render/LightSelection.h"
+#include "engine/render/MaterialTextures.h"
+#include "engine/render/OcclusionBake.h"
 #include "engine/render/Quality.h"
 #include "engine/render/ShaderSources.h"
 
@@ -44,15 +46,23 @@ unsigned effectsOf(const QualitySettings& q) {
 }
 
 // A scene program's source: the effects' #defines and the numbers of spot and point lights it shades.
-std::string glsl(const char* body, unsigned effects = 0, int spots = 0, int points = 0) {
+std::string glsl(const std::string& body, unsigned effects = 0, int spots = 0, int points = 0) {
   std::vector<std::string> defines;
   for (const Effect& e : kEffects)
     if (effects & e.bit) defines.emplace_back(e.define);
+  // Occlusion is sampled a cell and a half off the surface: in front of it, clear of the solid behind.
+  defines.push_back("OCCLUSION_OFFSET " + std::to_string(1.5f * OcclusionGrid::kCell));
   defines.push_back("SPOT_LIGHTS " + std::to_string(spots));
   defines.push_back("POINT_LIGHTS " + std::to_string(points));
   std::vector<const char*> names;
   for (const std::string& d : defines) names.push_back(d.c_str());
-  return glslSource(body, names);
+  return glslSource(body.c_str(), names);
+}
+
+// The scene's vertex shader: the materials' tables, then its code.
+const std::string& sceneVertex() {
+  static const std::string source = materialTablesGlsl() + shaders::kSceneVertex;
+  return source;
 }
 
 bool translucentColor(const glm::vec4& color) { return color.a < 1.0f; }
@@ -73,17 +83,21 @@ glm::vec2 ramp(float from, float to) {
 }  // namespace
 
 SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
-    : program(glsl(shaders::kSceneVertex, effects, spots, points), glsl(shaders::kSceneFragment, effects, spots, points),
+    : program(glsl(sceneVertex(), effects, spots, points), glsl(shaders::kSceneFragment, effects, spots, points),
               "scene") {
   auto at = [this](const char* name) { return program.uniform(name); };
   u = {at("u_viewProjection"), at("u_model"),          at("u_normalMatrix"), at("u_cameraPosition"),
        at("u_ambient"),        at("u_lightPosition"),  at("u_lightColor"),   at("u_lightDirection"),
        at("u_lightCone"),      at("u_fogColor"),       at("u_fogRange"),     at("u_pixelToUv"),
-       at("u_vignette"),       at("u_grainSteps"),     at("u_time")};
+       at("u_vignette"),       at("u_grainSteps"),     at("u_time"),
+       at("u_occlusionScale"), at("u_occlusionOffset")};
+  program.use();
+  glUniform1i(at("u_materials"), MaterialTextures::kUnit);
+  glUniform1i(at("u_occlusion"), OcclusionVolume::kUnit);
 }
 
 SceneRenderer::SceneRenderer(FlushPacing& pacing)
-    : depthProgram_(glsl(shaders::kSceneVertex), glsl(shaders::kDepthFragment), "depth"),
+    : depthProgram_(glsl(sceneVertex()), glsl(shaders::kDepthFragment), "depth"),
       depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
       depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")},
       pacing_(pacing) {}
@@ -98,8 +112,11 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   SceneStats stats;
   if (builtVersion_ != frame.staticVersion) {
     batches_.rebuild(frame.meshes);
+    occlusionVolume_.rebuild(frame.meshes);
     builtVersion_ = frame.staticVersion;
   }
+  materials_.bind();
+  occlusionVolume_.bind();
   glViewport(0, 0, width, height);
   glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1.0f);
   glClearDepthf(1.0f);
@@ -185,6 +202,8 @@ void SceneRenderer::prepareFrame(const RenderFrame& frame, const glm::mat4& view
   values_.fogRange = {frame.fog.start, 1.0f / std::max(frame.fog.end - frame.fog.start, 1e-3f)};
   values_.pixelToUv = {1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
   values_.time = frame.time;
+  values_.occlusionScale = occlusionVolume_.scale();
+  values_.occlusionOffset = occlusionVolume_.offset();
   current_ = nullptr;
 }
 
@@ -198,6 +217,8 @@ void SceneRenderer::uploadFrameValues(const Uniforms& u) const {
   glUniform1f(u.vignette, kVignetteStrength);
   glUniform1f(u.grainSteps, kGrainSteps);
   glUniform1f(u.time, values_.time);
+  glUniform3fv(u.occlusionScale, 1, glm::value_ptr(values_.occlusionScale));
+  glUniform3fv(u.occlusionOffset, 1, glm::value_ptr(values_.occlusionOffset));
 }
 
 void SceneRenderer::uploadLights(const Uniforms& u, std::uint32_t mask) const {

@@ -14,6 +14,8 @@
 
 #include "engine/render/BoxOcclusion.h"
 #include "engine/render/FlushPacing.h"
+#include "engine/render/MaterialTextures.h"
+#include "engine/render/OcclusionVolume.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
@@ -38,7 +40,7 @@ class SceneRenderer {
  private:
   struct Uniforms {
     GLint viewProjection, model, normalMatrix, cameraPosition, ambient, lightPosition, lightColor, lightDirection,
-        lightCone, fogColor, fogRange, pixelToUv, vignette, grainSteps, time;
+        lightCone, fogColor, fogRange, pixelToUv, vignette, grainSteps, time, occlusionScale, occlusionOffset;
   };
   // One compiled combination of the quality's effects and a draw's numbers of spot and point lights.
   struct LitProgram {
@@ -68,6 +70,7 @@ class SceneRenderer {
     glm::vec3 cameraPosition{0.0f}, ambient{0.0f}, fogColor{0.0f};
     glm::vec2 fogRange{0.0f}, pixelToUv{0.0f};
     float time = 0;
+    glm::vec3 occlusionScale{0.0f}, occlusionOffset{0.0f};
   };
   LitProgram& litProgram(unsigned effects, int spots, int points);
   void prepareFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
@@ -103,6 +106,8 @@ class SceneRenderer {
   FlushPacing& pacing_;
   std::optional<std::uint64_t> builtVersion_;
   ShapeCache shapes_;
+  MaterialTextures materials_;
+  OcclusionVolume occlusionVolume_;
 };
 
 }  // namespace dh

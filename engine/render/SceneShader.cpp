@@ -1,19 +1,20 @@
-// The lit scene: near-darkness, spot and point lights, material grain, distance fog into black, and
-// the finishing touches (vignette, film grain) on the way out.
+// The lit scene: near-darkness, spot and point lights, textured materials, distance fog into black,
+// and the finishing touches (vignette, film grain) on the way out.
 //
 // Written for a software rasteriser: it runs every side of a branch for a block of pixels whatever
 // the condition, and a loop over a uniform count costs far more than the same code unrolled. So the
 // quality's choices and the draw's numbers of spot and point lights are compiled in (the #defines
 // SceneRenderer puts first), the per-material constants are looked up per vertex, and the pixel code
-// has no material branches.
+// has no material branches: every material is one layer of one texture array.
 #include "engine/render/ShaderSources.h"
 
 namespace dh::shaders {
 
+// The per-material tables (kSurface, kMapping, MATERIALS) come first, written from Materials.h.
 const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec3 a_grain;
+layout(location = 2) in vec3 a_uv;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_glow;
 
@@ -23,38 +24,31 @@ uniform mat3 u_normalMatrix;
 
 out vec3 v_world;
 out vec3 v_normal;
-out vec2 v_grain;
+out vec2 v_uv;            // in texture repeats
+flat out float v_layer;   // the material's layer of the texture array
 flat out vec3 v_albedo;
 flat out float v_alpha;
 flat out vec3 v_glow;
 flat out vec3 v_surface;  // highlight strength, shininess, cloth sheen
-flat out vec4 v_pattern;  // grain cycles per metre along and across, its depth (+-), boards 0 or 1
-
-// Per material, in the order of the Material enumeration: plaster, wood, metal, fabric, paper,
-// stone, glass, flat.
-const vec3 kSurface[8] = vec3[8](vec3(0.03, 6.0, 0.0), vec3(0.14, 22.0, 0.0), vec3(0.55, 48.0, 0.0),
-                                 vec3(0.0, 1.0, 0.35), vec3(0.04, 8.0, 0.0), vec3(0.06, 12.0, 0.0),
-                                 vec3(0.9, 96.0, 0.0), vec3(0.0, 1.0, 0.0));
-const float kAlbedo[8] = float[8](1.0, 1.0, 0.7, 1.0, 1.0, 1.0, 1.0, 1.0);
-const vec4 kPattern[8] = vec4[8](vec4(2.3, 2.3, 0.15, 0.0), vec4(0.9, 24.0, 0.2, 1.0), vec4(2.0, 110.0, 0.15, 0.0),
-                                 vec4(5.0, 5.0, 0.1, 0.0), vec4(12.0, 12.0, 0.04, 0.0), vec4(3.0, 3.0, 0.22, 0.0),
-                                 vec4(0.0), vec4(0.0));
 
 // The depth pass and the lit pass must place every vertex identically.
 invariant gl_Position;
 
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
-  int material = clamp(int(a_glow.a * 255.0 + 0.5), 0, 7);
+  int material = clamp(int(a_glow.a * 255.0 + 0.5), 0, MATERIALS - 1);
   v_world = world.xyz;
   v_normal = u_normalMatrix * a_normal;
-  v_grain = a_grain.xy;
+  // Grain and boards follow the face's length where the material asks for it.
+  vec2 mapping = kMapping[material];
+  v_uv = mix(a_uv.xy, a_uv.yx, mapping.y * a_uv.z) * mapping.x;
+  v_layer = float(material);
   // Authored colours are sRGB: light them in linear terms.
-  v_albedo = a_color.rgb * a_color.rgb * kAlbedo[material];
+  vec4 surface = kSurface[material];
+  v_albedo = a_color.rgb * a_color.rgb * surface.w;
   v_alpha = a_color.a;
   v_glow = a_glow.rgb * a_glow.rgb * 1.6;
-  v_surface = vec3(kSurface[material].x * (kSurface[material].y + 8.0) / 25.0, kSurface[material].yz);
-  v_pattern = kPattern[material];
+  v_surface = vec3(surface.x * (surface.y + 8.0) / 25.0, surface.yz);
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -65,12 +59,12 @@ precision highp int;
 
 in vec3 v_world;
 in vec3 v_normal;
-in vec2 v_grain;
+in vec2 v_uv;
+flat in float v_layer;
 flat in vec3 v_albedo;
 flat in float v_alpha;
 flat in vec3 v_glow;
 flat in vec3 v_surface;
-flat in vec4 v_pattern;
 
 // SPOT_LIGHTS and POINT_LIGHTS come defined: the draw's lights, spot lights first.
 #define LIGHTS (SPOT_LIGHTS + POINT_LIGHTS)
@@ -92,6 +86,10 @@ uniform vec2 u_pixelToUv;                   // 1 / the view's size in pixels
 uniform float u_vignette;
 uniform float u_grainSteps;                 // film grain in 8-bit steps
 uniform float u_time;
+uniform mediump sampler2DArray u_materials;  // a layer per material: the colour's factor, halved
+uniform mediump sampler3D u_occlusion;       // how open each spot of the house is, baked from its static meshes
+uniform vec3 u_occlusionScale;               // world position to the occlusion's texture coordinates
+uniform vec3 u_occlusionOffset;
 
 out vec4 fragColor;
 
@@ -100,30 +98,6 @@ float hash(vec2 p) {
   q += dot(q, q.yzx + 33.33);
   return fract((q.x + q.y) * q.z);
 }
-
-#ifdef DETAIL
-// Value noise over the surface's plane (the grain's two longest axes).
-float noise(vec2 x) {
-  vec2 i = floor(x);
-  vec2 f = fract(x);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
-
-// 1 while a pattern is wider than a couple of pixels, fading to 0 before it would shimmer.
-float resolved(float cyclesPerPixel) { return 1.0 - smoothstep(0.2, 0.5, cyclesPerPixel); }
-
-vec3 grained(vec3 albedo) {
-  vec2 p = v_grain * v_pattern.xy;
-  albedo *= 1.0 + v_pattern.z * (2.0 * noise(p) - 1.0) * resolved(length(fwidth(p)));
-  // Boards 16 cm wide, each a little darker or lighter, with dark seams between them.
-  float board = v_grain.y / 0.16;
-  float t = fract(board);
-  float seam = mix(1.0, smoothstep(0.0, 0.05, t) * smoothstep(1.0, 0.95, t), resolved(fwidth(board) * 14.0));
-  float tint = 0.82 + 0.3 * hash(vec2(floor(board), 3.1));
-  return albedo * mix(1.0, tint * mix(0.45, 1.0, seam), v_pattern.w);
-}
-#endif
 
 vec3 N, V;
 vec3 diffuse = vec3(0.0), shine = vec3(0.0);
@@ -161,9 +135,12 @@ void main() {
 
   vec3 albedo = v_albedo;
 #ifdef DETAIL
-  albedo = grained(albedo);
+  albedo *= 2.0 * texture(u_materials, vec3(v_uv, v_layer)).rgb;
 #endif
-  diffuse = u_ambient * (0.7 + 0.3 * N.y);
+  // Corners, the floor under furniture and the inside of cupboards get less of the house's dim light;
+  // the torch, shone straight in, loses less of its own.
+  float open = texture(u_occlusion, (v_world + N * OCCLUSION_OFFSET) * u_occlusionScale + u_occlusionOffset).r;
+  diffuse = u_ambient * (0.7 + 0.3 * N.y) * open;
   float rim = 1.0 - max(dot(N, V), 0.0);
   sheen = v_surface.z * rim * rim * rim * 0.5;
 
@@ -174,12 +151,12 @@ void main() {
     float along = dot(-L, u_lightDirection[i]);
     vec2 t = clamp(along * u_lightCone[i].xz + u_lightCone[i].yw, 0.0, 1.0);
     vec2 s = t * t * (3.0 - 2.0 * t);
-    addLight(i, L, strength * s.x * (0.6 + 0.8 * s.y));
+    addLight(i, L, strength * s.x * (0.6 + 0.8 * s.y) * (0.5 + 0.5 * open));
   }
   for (int i = SPOT_LIGHTS; i < LIGHTS; ++i) {
     vec3 L;
     float strength = falloff(i, L);
-    addLight(i, L, strength);
+    addLight(i, L, strength * open);
   }
 
   vec3 color = albedo * diffuse + shine;

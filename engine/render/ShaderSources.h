@@ -5,7 +5,7 @@
 namespace dh::shaders {
 
 // Vertex attribute slots of the scene program (the SceneVertex layout).
-enum SceneAttribute : unsigned { kPosition = 0, kNormal = 1, kGrain = 2, kColor = 3, kGlow = 4 };
+enum SceneAttribute : unsigned { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kGlow = 4 };
 constexpr int kMaxLights = 8;
 
 extern const char* const kSceneVertex;

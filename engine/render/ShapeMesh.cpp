@@ -15,15 +15,19 @@ struct Builder {
   MeshData& out;
   glm::vec3 size;
 
-  std::uint32_t vertex(glm::vec3 p, glm::vec3 n) {
-    out.vertices.push_back({p, glm::normalize(n), grainOf(p), {255, 255, 255, 255}, {0, 0, 0, 0}});
+  std::uint32_t vertex(glm::vec3 p, glm::vec3 n, glm::vec3 uv) {
+    out.vertices.push_back({p, glm::normalize(n), uv, {255, 255, 255, 255}, {0, 0, 0, 0}});
     return static_cast<std::uint32_t>(out.vertices.size() - 1);
   }
-
-  glm::vec3 grainOf(glm::vec3 p) const {
-    std::array<int, 3> axes{0, 1, 2};
-    std::stable_sort(axes.begin(), axes.end(), [&](int a, int b) { return size[a] > size[b]; });
-    return {p[axes[0]], p[axes[1]], p[axes[2]]};
+  // On a flat face lying level (a floor, a top): u along its longer side.
+  std::uint32_t level(glm::vec3 p, glm::vec3 n) {
+    return size.x >= size.z ? vertex(p, n, {p.x, p.z, 0}) : vertex(p, n, {p.z, p.x, 0});
+  }
+  // Round the vertical axis: u the distance along the circumference, v the height.
+  std::uint32_t onRound(glm::vec3 p, glm::vec3 n, float turn) {
+    const float radius = 0.25f * (size.x + size.z);
+    const float longer = size.y > 2.0f * std::numbers::pi_v<float> * radius ? 1.0f : 0.0f;
+    return vertex(p, n, {turn * radius, p.y, longer});
   }
 
   // Adds the triangle facing the way its vertices' normals point; drops degenerate ones (poles).
@@ -51,13 +55,15 @@ void box(Builder& b) {
       n[axis] = side;
       const int u = (axis + 1) % 3;
       const int v = (axis + 2) % 3;
+      // A side's texture stands upright: u level, v up.
+      const int level = axis == 0 ? 2 : 0;
       std::array<std::uint32_t, 4> corner{};
       for (int i = 0; i < 4; ++i) {
         glm::vec3 p(0.0f);
         p[axis] = side * h[axis];
         p[u] = (i == 0 || i == 3 ? -1.0f : 1.0f) * h[u];
         p[v] = (i < 2 ? -1.0f : 1.0f) * h[v];
-        corner[i] = b.vertex(p, n);
+        corner[i] = axis == 1 ? b.level(p, n) : b.vertex(p, n, {p[level], p.y, b.size.y > b.size[level] ? 1.0f : 0.0f});
       }
       b.quad(corner[0], corner[1], corner[2], corner[3]);
     }
@@ -67,24 +73,22 @@ void box(Builder& b) {
 void plane(Builder& b) {
   const glm::vec3 h = b.size * 0.5f;
   const glm::vec3 up(0, 1, 0);
-  b.quad(b.vertex({-h.x, 0, -h.z}, up), b.vertex({h.x, 0, -h.z}, up), b.vertex({h.x, 0, h.z}, up),
-         b.vertex({-h.x, 0, h.z}, up));
+  b.quad(b.level({-h.x, 0, -h.z}, up), b.level({h.x, 0, -h.z}, up), b.level({h.x, 0, h.z}, up),
+         b.level({-h.x, 0, h.z}, up));
 }
 
-glm::vec2 around(int segment) {
-  const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments;
-  return {std::cos(a), std::sin(a)};
-}
+float turnOf(int segment) { return 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments; }
+glm::vec2 around(int segment) { return {std::cos(turnOf(segment)), std::sin(turnOf(segment))}; }
 
 // A disc at height y facing `ny` (+1 up, -1 down).
 void cap(Builder& b, float y, float ny) {
   const glm::vec3 h = b.size * 0.5f;
   const glm::vec3 n(0, ny, 0);
-  const std::uint32_t centre = b.vertex({0, y, 0}, n);
+  const std::uint32_t centre = b.level({0, y, 0}, n);
   const std::uint32_t first = static_cast<std::uint32_t>(b.out.vertices.size());
   for (int s = 0; s <= kRoundSegments; ++s) {
     const glm::vec2 c = around(s);
-    b.vertex({c.x * h.x, y, c.y * h.z}, n);
+    b.level({c.x * h.x, y, c.y * h.z}, n);
   }
   for (std::uint32_t s = 0; s < kRoundSegments; ++s) b.triangle(centre, first + s, first + s + 1);
 }
@@ -97,8 +101,8 @@ void roundSide(Builder& b, float topScale) {
     const glm::vec2 c = around(s);
     // Slope of the side: the normal leans up by how much the radius shrinks per height.
     const glm::vec3 n(c.x / h.x, (1.0f - topScale) / (2.0f * h.y), c.y / h.z);
-    b.vertex({c.x * h.x, -h.y, c.y * h.z}, n);
-    b.vertex({c.x * h.x * topScale, h.y, c.y * h.z * topScale}, n);
+    b.onRound({c.x * h.x, -h.y, c.y * h.z}, n, turnOf(s));
+    b.onRound({c.x * h.x * topScale, h.y, c.y * h.z * topScale}, n, turnOf(s));
   }
   for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
     const std::uint32_t i = first + 2 * s;
@@ -118,7 +122,7 @@ void roundedBody(Builder& b, glm::vec3 r, float stretch) {
       const glm::vec2 c = around(s);
       const glm::vec3 d(std::sin(polar) * c.x, std::cos(polar), std::sin(polar) * c.y);
       const glm::vec3 p = d * r + glm::vec3(0, upper ? stretch : -stretch, 0);
-      b.vertex(p, d / r);
+      b.onRound(p, d / r, turnOf(s));
     }
   }
   const std::uint32_t width = kRoundSegments + 1;

@@ -13,9 +13,10 @@ namespace dh {
 struct SceneVertex {
   glm::vec3 position;  // world space in static batches, object space in shape meshes
   glm::vec3 normal;
-  // Object-space position with the object's longest axis first and its shortest last, so that wood
-  // grain runs along a plank and a floor's boards lie in its plane whatever way the object turns.
-  glm::vec3 grain;
+  // Where the vertex lies on its face, in object-space metres: u level (across a wall, along the
+  // longer side of a floor or top), v up a wall (or across a floor); z is 1 where the face is longer
+  // along v than along u, so that grain and boards can follow a face's length instead.
+  glm::vec3 uv;
   std::array<std::uint8_t, 4> color;  // straight alpha
   std::array<std::uint8_t, 4> glow;   // emissive rgb, material index
 };

@@ -112,14 +112,42 @@ TEST(ShapeMeshInstanceTest, TransformsKeepFacesOutwardEvenWhenMirrored) {
   }
 }
 
-TEST(ShapeMeshGrainTest, LongestAxisComesFirst) {
-  MeshData mesh;
-  appendShape(MeshShape::Box, {0.1f, 3.0f, 0.8f}, mesh);  // a plank standing up
-  glm::vec3 extent(0.0f);
-  for (const SceneVertex& v : mesh.vertices) extent = glm::max(extent, glm::abs(v.grain));
-  EXPECT_FLOAT_EQ(extent.x, 1.5f);
-  EXPECT_FLOAT_EQ(extent.y, 0.4f);
-  EXPECT_FLOAT_EQ(extent.z, 0.05f);
+// Where a texture lies on each face: walls upright (u level, v up), level faces along their longer
+// side, and the flag that lets grain follow a face that is longer upright.
+TEST(ShapeMeshUvTest, SidesStandUprightAndLevelFacesRunAlongTheirLength) {
+  struct Case {
+    const char* what;
+    MeshShape shape;
+    glm::vec3 size;
+    glm::vec3 normal;  // the face looked at; none: a round shape's whole side
+    glm::vec2 uRange, vRange;
+    float longerUpright;
+  };
+  const float circumference = 2.0f * kPi * 0.05f;
+  const Case cases[] = {
+      {"a wall's face", MeshShape::Box, {4, 3, 0.2f}, {0, 0, 1}, {-2, 2}, {-1.5f, 1.5f}, 0},
+      {"the wall's end", MeshShape::Box, {4, 3, 0.2f}, {1, 0, 0}, {-0.1f, 0.1f}, {-1.5f, 1.5f}, 1},
+      {"a board lying along z", MeshShape::Box, {0.3f, 0.05f, 2}, {0, 1, 0}, {-1, 1}, {-0.15f, 0.15f}, 0},
+      {"a rug", MeshShape::Plane, {2, 0, 3}, {0, 1, 0}, {-1.5f, 1.5f}, {-1, 1}, 0},
+      {"a pole's side", MeshShape::Cylinder, {0.1f, 1, 0.1f}, {0, 0, 0}, {0, circumference}, {-0.5f, 0.5f}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MeshData mesh;
+    appendShape(c.shape, c.size, mesh);
+    glm::vec2 lo(INFINITY), hi(-INFINITY);
+    const bool side = c.normal == glm::vec3(0);
+    for (const SceneVertex& v : mesh.vertices) {
+      if (side ? std::abs(v.normal.y) > 0.5f : glm::dot(v.normal, c.normal) < 0.5f) continue;
+      lo = glm::min(lo, glm::vec2(v.uv));
+      hi = glm::max(hi, glm::vec2(v.uv));
+      EXPECT_EQ(v.uv.z, c.longerUpright);
+    }
+    EXPECT_NEAR(lo.x, c.uRange.x, 1e-4f);
+    EXPECT_NEAR(hi.x, c.uRange.y, 1e-4f);
+    EXPECT_NEAR(lo.y, c.vRange.x, 1e-4f);
+    EXPECT_NEAR(hi.y, c.vRange.y, 1e-4f);
+  }
 }
 
 }  // namespace

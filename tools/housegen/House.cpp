@@ -6,6 +6,7 @@
 #include "JsonText.h"
 #include "Player.h"
 #include "Structure.h"
+#include "Surfaces.h"
 #include "Threats.h"
 #include "Ui.h"
 #include "Wiring.h"
@@ -17,6 +18,7 @@ std::string houseText(const Plan& plan) {
   buildPlayer(b);
   buildStructure(b);
   buildMenuFigure(b);
+  buildSurfaces(b);
   buildDrawers(b);
   buildWardrobes(b);
   buildBeds(b);
