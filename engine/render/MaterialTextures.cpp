@@ -6,27 +6,23 @@
 
 namespace dh {
 
-const std::vector<texgen::Texture>& materialLayers() {
-  static const std::vector<texgen::Texture> layers = [] {
-    std::vector<texgen::Texture> out;
-    for (const MaterialLook& m : kMaterials)
-      out.push_back(texgen::paint(m.pattern, MaterialTextures::kSize, 1u + 101u * static_cast<unsigned>(m.id)));
-    return out;
-  }();
-  return layers;
+texgen::Texture paintMaterialLayer(std::size_t material) {
+  return texgen::paint(kMaterials[material].pattern, MaterialTextures::kSize, 1u + 101u * static_cast<unsigned>(material));
 }
 
 MaterialTextures::MaterialTextures() {
-  const auto& layers = materialLayers();
-  std::vector<std::uint8_t> texels;
-  for (const texgen::Texture& t : layers) texels.insert(texels.end(), t.rgba.begin(), t.rgba.end());
+  // Painted and uploaded one layer at a time: no more than one is ever held in memory.
   glActiveTexture(GL_TEXTURE0 + kUnit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(layers.size()), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texels.data());
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(kMaterials.size()), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  for (std::size_t i = 0; i < kMaterials.size(); ++i)
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(i), kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    paintMaterialLayer(i).rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // The nearer mip level only: half the texel reads of blending two, which a software rasteriser feels.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);

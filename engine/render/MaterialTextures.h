@@ -20,8 +20,8 @@ class MaterialTextures {
   gl::Texture texture_;
 };
 
-// The layers in material order, painted once per process and kept (256 KB each).
-const std::vector<texgen::Texture>& materialLayers();
+// The layer of a material (its index in kMaterials), painted afresh (256 KB).
+texgen::Texture paintMaterialLayer(std::size_t material);
 
 // GLSL: MATERIALS, the number of them; kSurface[] (highlight, shininess, sheen, albedo) and
 // kMapping[] (repeats per metre, whether u follows the face's length), one entry per material.

@@ -27,6 +27,15 @@ void worldBox(const MeshInstance& m, glm::vec3& lo, glm::vec3& hi) {
   hi = glm::vec3(m.world[3]) + half;
 }
 
+// Calls `line(first, stride, n)` for every line of cells along `axis`.
+template <typename Line>
+void forEachLine(glm::ivec3 dims, int axis, Line line) {
+  const std::size_t strides[3] = {1, static_cast<std::size_t>(dims.x), static_cast<std::size_t>(dims.x) * dims.y};
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  for (int a = 0; a < dims[u]; ++a)
+    for (int b = 0; b < dims[v]; ++b) line(strides[u] * a + strides[v] * b, strides[axis], dims[axis]);
+}
+
 }  // namespace
 
 float OcclusionGrid::at(glm::vec3 p) const {
@@ -53,7 +62,7 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
   if (cells > kMaxCells) return OcclusionGrid{};  // far larger than a house: leave everything open
 
   // Which cells are solid: those whose centre lies in a box (thin boxes count a cell thick).
-  std::vector<std::uint8_t> solid(cells, 0);
+  std::vector<bool> solid(cells, false);
   for (const MeshInstance& m : meshes) {
     if (!encloses(m)) continue;
     glm::vec3 a, b;
@@ -68,65 +77,60 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
           const glm::vec3 centre = grid.origin + (glm::vec3(x, y, z) + 0.5f) * kCell;
           // The object's scale is in its matrix: measure in its unscaled frame.
           const glm::vec3 p = glm::vec3(toObject * glm::vec4(centre, 1.0f));
-          if (glm::all(glm::lessThanEqual(glm::abs(p), half))) solid[grid.index({x, y, z})] = 1;
+          if (glm::all(glm::lessThanEqual(glm::abs(p), half))) solid[grid.index({x, y, z})] = true;
         }
   }
 
   // Along each of the six directions, how near the first solid cell is: full weight next door,
-  // none beyond the reach. Summed, less the one surface a shaded spot always sits against.
-  std::vector<float> around(cells, 0.0f);
+  // none beyond the reach. Summed (in 40ths, so that a byte a cell holds all six), less the one
+  // surface a shaded spot always sits against. Worked a line of cells at a time, in place.
+  std::vector<std::uint8_t> around(cells, 0);
+  std::vector<std::uint8_t> line;
+  std::vector<float> weight(static_cast<std::size_t>(kReach) + 2);
+  for (std::size_t d = 0; d < weight.size(); ++d)
+    weight[d] = d == 0 ? 0.0f : std::max(0.0f, 1.0f - static_cast<float>(d - 1) / kReach);
   for (int axis = 0; axis < 3; ++axis) {
-    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-    for (int step : {-1, 1}) {
-      glm::ivec3 c(0);
-      for (c[u] = 0; c[u] < grid.dims[u]; ++c[u])
-        for (c[v] = 0; c[v] < grid.dims[v]; ++c[v]) {
-          // Walk against the direction, so that the last solid cell seen is the first one along it.
-          int lastSolid = -1000000;
-          const int n = grid.dims[axis];
-          for (int i = 0; i < n; ++i) {
-            c[axis] = step > 0 ? n - 1 - i : i;
-            const std::size_t k = grid.index(c);
-            if (solid[k]) {
-              lastSolid = c[axis];
-              continue;
-            }
-            const int distance = std::abs(lastSolid - c[axis]);
-            around[k] += std::max(0.0f, 1.0f - static_cast<float>(distance - 1) / kReach);
+    forEachLine(grid.dims, axis, [&](std::size_t first, std::size_t stride, int n) {
+      for (int step : {-1, 1}) {
+        // Walk against the direction, so that the last solid cell seen is the first one along it.
+        int sinceSolid = kReach + 1;
+        for (int i = 0; i < n; ++i) {
+          const std::size_t k = first + stride * static_cast<std::size_t>(step > 0 ? n - 1 - i : i);
+          if (solid[k]) {
+            sinceSolid = 0;
+            continue;
           }
+          sinceSolid = std::min(sinceSolid + 1, kReach + 1);
+          around[k] = static_cast<std::uint8_t>(around[k] + std::lround(40.0f * weight[static_cast<std::size_t>(sinceSolid)]));
         }
-    }
+      }
+    });
   }
 
   // Softened over the neighbouring open cells, so that the sampled light has no steps.
   for (int axis = 0; axis < 3; ++axis) {
-    std::vector<float> blurred(cells, 0.0f);
-    glm::ivec3 step(0);
-    step[axis] = 1;
-    for (int z = 0; z < grid.dims.z; ++z)
-      for (int y = 0; y < grid.dims.y; ++y)
-        for (int x = 0; x < grid.dims.x; ++x) {
-          const glm::ivec3 c(x, y, z);
-          if (solid[grid.index(c)]) continue;
-          float sum = 0, weight = 0;
-          for (const auto& [at, w] : {std::pair(glm::max(c - step, glm::ivec3(0)), 0.25f), std::pair(c, 0.5f),
-                                      std::pair(glm::min(c + step, grid.dims - 1), 0.25f)}) {
-            const std::size_t k = grid.index(at);
-            if (solid[k]) continue;
-            sum += w * around[k];
-            weight += w;
-          }
-          blurred[grid.index(c)] = sum / weight;
+    forEachLine(grid.dims, axis, [&](std::size_t first, std::size_t stride, int n) {
+      line.resize(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) line[static_cast<std::size_t>(i)] = around[first + stride * static_cast<std::size_t>(i)];
+      for (int i = 0; i < n; ++i) {
+        const std::size_t k = first + stride * static_cast<std::size_t>(i);
+        if (solid[k]) continue;
+        float sum = 2.0f * line[static_cast<std::size_t>(i)], total = 2.0f;
+        for (const int j : {i - 1, i + 1}) {
+          if (j < 0 || j >= n || solid[first + stride * static_cast<std::size_t>(j)]) continue;
+          sum += line[static_cast<std::size_t>(j)];
+          total += 1.0f;
         }
-    around.swap(blurred);
+        around[k] = static_cast<std::uint8_t>(std::lround(sum / total));
+      }
+    });
   }
 
-  grid.openness.assign(cells, 0);
   for (std::size_t k = 0; k < cells; ++k) {
-    if (solid[k]) continue;
-    const float extra = std::max(0.0f, around[k] - 1.0f);
-    grid.openness[k] = static_cast<std::uint8_t>(std::lround(255.0f / (1.0f + kDarkening * extra)));
+    const float extra = std::max(0.0f, static_cast<float>(around[k]) / 40.0f - 1.0f);
+    around[k] = solid[k] ? 0 : static_cast<std::uint8_t>(std::lround(255.0f / (1.0f + kDarkening * extra)));
   }
+  grid.openness = std::move(around);
   return grid;
 }
 

@@ -70,11 +70,14 @@ void box(Builder& b) {
   }
 }
 
+// A plane keeps its own axes, u along x and v along z, whichever is longer: stood up against a wall
+// (a picture, a lining) its texture stays upright.
 void plane(Builder& b) {
   const glm::vec3 h = b.size * 0.5f;
   const glm::vec3 up(0, 1, 0);
-  b.quad(b.level({-h.x, 0, -h.z}, up), b.level({h.x, 0, -h.z}, up), b.level({h.x, 0, h.z}, up),
-         b.level({-h.x, 0, h.z}, up));
+  const float longer = b.size.z > b.size.x ? 1.0f : 0.0f;
+  auto corner = [&](float x, float z) { return b.vertex({x, 0, z}, up, {x, z, longer}); };
+  b.quad(corner(-h.x, -h.z), corner(h.x, -h.z), corner(h.x, h.z), corner(-h.x, h.z));
 }
 
 float turnOf(int segment) { return 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments; }

@@ -42,15 +42,15 @@ TEST(RoomSurfacesTest, LiningsLieAgainstWallsAndLeaveDoorwaysOpen) {
         const dh::Vec3 at = part->pos, size = sizeOf(*part);
         if (part->name == "Floor") {
           EXPECT_EQ(grid.cellAt({at.x, at.z}), '.') << "a covering lies on open floor";
-          EXPECT_LT(size.y, 0.006f) << "thin enough to keep documents and rugs on top";
+          EXPECT_LT(at.y, 0.005f) << "low enough to keep documents and rugs on top";
           continue;
         }
         ++linings;
-        // Its thin side is across the wall; walk along it a quarter metre at a time.
-        const bool alongX = size.x > size.z;
-        const float length = alongX ? size.x : size.z, thin = alongX ? size.z : size.x;
-        EXPECT_LT(thin, 0.006f);
-        EXPECT_NEAR(size.y, built.b.plan().house.at("levels").at("wall").get<float>(), 1e-4f);
+        // A plane stood up against the wall, its length along it; walk along it a quarter metre at a time.
+        EXPECT_EQ(part->components.at("mesh").at("shape"), "plane");
+        const bool alongX = std::abs(std::remainder(part->rot.y, 180.0f)) < 1.0f;
+        const float length = size.x;
+        EXPECT_NEAR(size.z, built.b.plan().house.at("levels").at("wall").get<float>(), 1e-4f);
         for (float t = -length / 2 + 0.125f; t < length / 2; t += 0.25f) {
           const dh::Vec2 p = alongX ? dh::Vec2(at.x + t, at.z) : dh::Vec2(at.x, at.z + t);
           const dh::Vec2 across = alongX ? dh::Vec2(0, 0.2f) : dh::Vec2(0.2f, 0);
@@ -58,6 +58,9 @@ TEST(RoomSurfacesTest, LiningsLieAgainstWallsAndLeaveDoorwaysOpen) {
           EXPECT_TRUE((a == '#' && c == '.') || (a == '.' && c == '#'))
               << "wall on one side, the room on the other, at " << p.x << ", " << p.y << ": '" << a << c << "'";
         }
+        // It faces the room: its normal (the plane's up, turned) points to the open side.
+        const dh::Vec3 normal = dh::eulerToQuat(part->rot) * dh::Vec3(0, 1, 0);
+        EXPECT_EQ(grid.cellAt(dh::Vec2(at.x, at.z) + dh::Vec2(normal.x, normal.z) * 0.2f), '.');
       }
     }
   }

@@ -32,11 +32,9 @@ float rowStep(const texgen::Texture& t, int y) {
 }
 
 TEST(MaterialTexturesTest, EveryLayerIsSeamlessAsBrightAsItsColourAndPatternedUnlessPlain) {
-  const auto& layers = materialLayers();
-  ASSERT_EQ(layers.size(), kMaterials.size());
-  for (std::size_t i = 0; i < layers.size(); ++i) {
+  for (std::size_t i = 0; i < kMaterials.size(); ++i) {
     const MaterialLook& m = kMaterials[i];
-    const texgen::Texture& t = layers[i];
+    const texgen::Texture t = paintMaterialLayer(i);
     SCOPED_TRACE(std::string(m.name));
     ASSERT_EQ(t.size, MaterialTextures::kSize);
     float sum = 0, square = 0;

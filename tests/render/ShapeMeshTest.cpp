@@ -113,7 +113,7 @@ TEST(ShapeMeshInstanceTest, TransformsKeepFacesOutwardEvenWhenMirrored) {
 }
 
 // Where a texture lies on each face: walls upright (u level, v up), level faces along their longer
-// side, and the flag that lets grain follow a face that is longer upright.
+// side, planes on their own axes, and the flag that lets grain follow a face's length.
 TEST(ShapeMeshUvTest, SidesStandUprightAndLevelFacesRunAlongTheirLength) {
   struct Case {
     const char* what;
@@ -128,7 +128,7 @@ TEST(ShapeMeshUvTest, SidesStandUprightAndLevelFacesRunAlongTheirLength) {
       {"a wall's face", MeshShape::Box, {4, 3, 0.2f}, {0, 0, 1}, {-2, 2}, {-1.5f, 1.5f}, 0},
       {"the wall's end", MeshShape::Box, {4, 3, 0.2f}, {1, 0, 0}, {-0.1f, 0.1f}, {-1.5f, 1.5f}, 1},
       {"a board lying along z", MeshShape::Box, {0.3f, 0.05f, 2}, {0, 1, 0}, {-1, 1}, {-0.15f, 0.15f}, 0},
-      {"a rug", MeshShape::Plane, {2, 0, 3}, {0, 1, 0}, {-1.5f, 1.5f}, {-1, 1}, 0},
+      {"a plane (a rug, or a picture stood up)", MeshShape::Plane, {2, 0, 3}, {0, 1, 0}, {-1, 1}, {-1.5f, 1.5f}, 1},
       {"a pole's side", MeshShape::Cylinder, {0.1f, 1, 0.1f}, {0, 0, 0}, {0, circumference}, {-0.5f, 0.5f}, 1},
   };
   for (const Case& c : cases) {

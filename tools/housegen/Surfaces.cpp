@@ -7,7 +7,8 @@
 namespace dh::housegen {
 namespace {
 
-// Thin enough that pictures hung 5 mm off the wall and rugs 6 mm above the floor stay in front.
+// Planes this far off the wall and the floor: pictures hung 5 mm off the wall and rugs 6 mm above the
+// floor stay in front.
 constexpr float kLining = 0.003f;
 
 // The stretches of a side's wall line left between its openings, as distances from its start.
@@ -52,17 +53,18 @@ void buildSurfaces(Build& b) {
     group.isStatic = true;
     if (set->contains("floor")) {
       const Vec2 c = room.area.centre(), e = room.area.size();
-      b.visual(group, "Floor", Vec3(c.x, kLining / 2, c.y), Vec3(e.x, kLining, e.y), set->at("floor"));
+      b.visual(group, "Floor", Vec3(c.x, kLining, c.y), Vec3(e.x, 0, e.y), set->at("floor"), "plane");
     }
     if (!set->contains("walls")) continue;
     int n = 0;
     for (const Side s : kSides) {
       const Vec2 a = room.wallStart(s), along = glm::normalize(room.wallEnd(s) - a), in = Room::inward(s);
       for (const auto& [t0, t1] : wallStretches(room, s)) {
-        const Vec2 mid = a + along * (0.5f * (t0 + t1)) + in * (kLining / 2);
-        const Vec2 extent = glm::abs(along) * (t1 - t0) + glm::abs(in) * kLining;
-        b.visual(group, "Wall" + std::to_string(++n), Vec3(mid.x, wall / 2, mid.y), Vec3(extent.x, wall, extent.y),
-                 set->at("walls"));
+        // A plane (facing up) stood up to face into the room, its length along the wall.
+        const Vec2 mid = a + along * (0.5f * (t0 + t1)) + in * kLining;
+        Node& lining = b.visual(group, "Wall" + std::to_string(++n), Vec3(mid.x, wall / 2, mid.y),
+                                Vec3(t1 - t0, 0, wall), set->at("walls"), "plane");
+        lining.rot = Vec3(90, yawFacingIn(s), 0);
       }
     }
   }

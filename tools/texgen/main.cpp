@@ -45,12 +45,19 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const auto start = std::chrono::steady_clock::now();
-  const auto& layers = dh::materialLayers();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  using Clock = std::chrono::steady_clock;
+  std::vector<dh::texgen::Texture> layers;
+  std::vector<double> ms;
+  for (std::size_t i = 0; i < dh::kMaterials.size(); ++i) {
+    const auto start = Clock::now();
+    layers.push_back(dh::paintMaterialLayer(i));
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  double total = 0;
+  for (const double m : ms) total += m;
   std::printf("%zu materials, %dx%d each, painted in %.1f ms\n", layers.size(), dh::MaterialTextures::kSize,
-              dh::MaterialTextures::kSize, ms);
-  std::printf("%-12s %-8s %-8s %s\n", "material", "mean", "spread", "repeat (m)");
+              dh::MaterialTextures::kSize, total);
+  std::printf("%-12s %-8s %-8s %-10s %s\n", "material", "mean", "spread", "repeat (m)", "ms");
   const int n = dh::MaterialTextures::kSize, columns = 7;
   const int rows = static_cast<int>((layers.size() + columns - 1) / columns);
   dh::PixelImage sheet{columns * n, rows * n, std::vector<std::uint8_t>(static_cast<std::size_t>(columns * n) * rows * n * 4)};
@@ -64,8 +71,8 @@ int main(int argc, char** argv) {
       square += f * f;
     }
     const double count = static_cast<double>(t.rgba.size() / 4), mean = sum / count;
-    std::printf("%-12s %-8.3f %-8.3f %.2f\n", std::string(m.name).c_str(), mean,
-                std::sqrt(std::max(0.0, square / count - mean * mean)), m.repeat);
+    std::printf("%-12s %-8.3f %-8.3f %-10.2f %.1f\n", std::string(m.name).c_str(), mean,
+                std::sqrt(std::max(0.0, square / count - mean * mean)), m.repeat, ms[i]);
     if (out.empty()) continue;
     const dh::PixelImage image = shown(t, tint);
     if (!dh::writePng((std::filesystem::path(out) / (std::string(m.name) + ".png")).string(), image)) {

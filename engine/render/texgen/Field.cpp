@@ -74,7 +74,7 @@ Cells cellular(int size, int cells, std::uint32_t seed) {
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           const auto p = point(cx + dx, cy + dy);
-          const float d = std::hypot(p.first - u, p.second - v);
+          const float ex = p.first - u, ey = p.second - v, d = ex * ex + ey * ey;  // squared until the end
           if (d < d1) {
             d2 = d1;
             d1 = d;
@@ -83,6 +83,8 @@ Cells cellular(int size, int cells, std::uint32_t seed) {
             d2 = d;
           }
         }
+      d1 = std::sqrt(d1);
+      d2 = std::sqrt(d2);
       out.nearest.at(x, y) = d1;
       out.border.at(x, y) = d2 - d1;
       out.id[static_cast<std::size_t>(y) * size + x] = nearest;
