@@ -8,17 +8,31 @@ glm::vec2 outsideDeadZone(glm::vec2 stick) {
 }
 }  // namespace
 
+const std::vector<PadBinding>& padBindings() {
+  static const std::vector<PadBinding> kBindings{
+      {&PadState::hand, {"Raycasthit.El"}},
+      {&PadState::pause, {"MainMenu.PauseClick", "MainMenu.ContinueClick"}},
+      {&PadState::sit, {"KameraAnim.Down", "KameraAnim.Up"}},
+      {&PadState::lamp, {"Raycasthit.FenerAcik", "Raycasthit.FenerKapali"}},
+  };
+  return kBindings;
+}
+
 glm::vec2 GamepadInput::walk(const PadState& pad) {
   const glm::vec2 s = outsideDeadZone(pad.left);
   return {s.x, -s.y};
 }
 
+std::vector<const PadBinding*> GamepadInput::pressed(const PadState& pad) {
+  std::vector<const PadBinding*> out;
+  for (const PadBinding& b : padBindings())
+    if (pad.*b.button && !(last_.*b.button)) out.push_back(&b);
+  last_ = pad;
+  return out;
+}
+
 std::vector<InputEvent> GamepadInput::events(const PadState& pad, glm::vec2 lookAt, float screenHeight, float dt) {
   std::vector<InputEvent> out;
-  if (pad.hand && !last_.hand) out.push_back({.kind = InputKind::KeyDown, .key = Key::E});
-  if (pad.pause && !last_.pause) out.push_back({.kind = InputKind::KeyDown, .key = Key::Escape});
-  last_ = pad;
-
   const glm::vec2 look = outsideDeadZone(pad.right);
   if (look == glm::vec2(0.0f)) {
     if (finger_) out.push_back({.kind = InputKind::PointerUp, .pointerId = kMousePointer, .position = *finger_});

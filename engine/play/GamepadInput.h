@@ -1,7 +1,8 @@
 #pragma once
 // A gamepad played like the screen: the left stick walks (as the keyboard's stick does), the right stick
-// looks (as the mouse dragging on the look field), A presses the hand's key and Start the pause's key,
-// each once per press. A stick inside its dead zone counts as let go.
+// looks (as the mouse dragging on the look field), and each button presses the first shown on-screen
+// button of its list once per press: A the hand, Start the pause (or continue), the left shoulder sit
+// down (or stand up), the right shoulder the lamp on (or off). A stick inside its dead zone counts as let go.
 #include <optional>
 #include <vector>
 
@@ -10,14 +11,23 @@
 
 namespace dh {
 
+// The operations a pad button presses, first shown button first.
+struct PadBinding {
+  bool PadState::*button;
+  std::vector<const char*> ops;
+};
+const std::vector<PadBinding>& padBindings();
+
 class GamepadInput {
  public:
   static constexpr float kDeadZone = 0.15f;
   // The view turns as a drag over this share of the screen's height a second at full tilt.
   static constexpr float kLookHeightsPerSecond = 0.9f;
 
-  // The frame's events: `lookAt` is a point of the look field, `screenHeight` in pixels, `dt` seconds.
+  // The frame's look drag: `lookAt` is a point of the look field, `screenHeight` in pixels, `dt` seconds.
   std::vector<InputEvent> events(const PadState& pad, glm::vec2 lookAt, float screenHeight, float dt);
+  // The bindings of the buttons that went down since the last call.
+  std::vector<const PadBinding*> pressed(const PadState& pad);
   // The left stick as the keyboard's stick: x right, y forward.
   static glm::vec2 walk(const PadState& pad);
 

@@ -13,10 +13,14 @@ const std::vector<KeyBinding>& keyBindings() {
 
 void InputRouter::pressKey(Key key) {
   for (const KeyBinding& b : keyBindings()) {
-    if (b.key != key) continue;
-    for (const char* op : b.ops)
-      if (ui_.pressButtonBoundTo(op)) return;
+    if (b.key == key && pressFirstShown(b.ops)) return;
   }
+}
+
+bool InputRouter::pressFirstShown(const std::vector<const char*>& ops) {
+  for (const char* op : ops)
+    if (ui_.pressButtonBoundTo(op)) return true;
+  return false;
 }
 
 void InputRouter::route(const std::vector<InputEvent>& events, glm::vec2 keyAxes) {

@@ -24,6 +24,8 @@ class InputRouter {
   explicit InputRouter(UiScene& ui) : ui_(ui) {}
   // Between frames: the events in the order they came, then the keys' stick if it changed.
   void route(const std::vector<InputEvent>& events, glm::vec2 keyAxes);
+  // Presses the first shown button bound to one of `ops`; false when none is shown.
+  bool pressFirstShown(const std::vector<const char*>& ops);
 
  private:
   void pressKey(Key key);

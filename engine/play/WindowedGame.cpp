@@ -78,12 +78,15 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
       events.push_back({.kind = InputKind::KeyDown, .key = Key::Escape});
     events = mouseLook.filter(events);
     glm::vec2 axes = input.keyAxes();
+    std::vector<const PadBinding*> padPresses;
     if (const std::optional<PadState> state = window->gamepad()) {
       const Vec2 view = Vec2(window->framebufferSize());
       for (const InputEvent& e : pad.events(*state, view * 0.5f, view.y, dt)) events.push_back(e);
       if (axes == glm::vec2(0.0f)) axes = GamepadInput::walk(*state);
+      padPresses = pad.pressed(*state);
     }
     router.route(events, axes);
+    for (const PadBinding* b : padPresses) router.pressFirstShown(b->ops);
     if (minimised) continue;
     rt->frame(dt);
     view.draw(*rt, {0, size.x, size.y}, clock);

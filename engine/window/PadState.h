@@ -9,6 +9,8 @@ struct PadState {
   glm::vec2 left{0.0f}, right{0.0f};
   bool hand = false;   // A (the bottom face button)
   bool pause = false;  // Start
+  bool sit = false;    // the left shoulder
+  bool lamp = false;   // the right shoulder
 };
 
 }  // namespace dh

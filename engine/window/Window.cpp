@@ -119,7 +119,9 @@ std::optional<PadState> Window::gamepad() const {
       return PadState{{s.axes[GLFW_GAMEPAD_AXIS_LEFT_X], s.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]},
                       {s.axes[GLFW_GAMEPAD_AXIS_RIGHT_X], s.axes[GLFW_GAMEPAD_AXIS_RIGHT_Y]},
                       s.buttons[GLFW_GAMEPAD_BUTTON_A] == GLFW_PRESS,
-                      s.buttons[GLFW_GAMEPAD_BUTTON_START] == GLFW_PRESS};
+                      s.buttons[GLFW_GAMEPAD_BUTTON_START] == GLFW_PRESS,
+                      s.buttons[GLFW_GAMEPAD_BUTTON_LEFT_BUMPER] == GLFW_PRESS,
+                      s.buttons[GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER] == GLFW_PRESS};
   }
   return std::nullopt;
 }

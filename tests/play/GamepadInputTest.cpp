@@ -1,28 +1,11 @@
-// The gamepad as the screen: buttons once per press as the hand's and the pause's keys, the right stick
-// as a drag on the look field at a share of the screen's height a second, the left stick as the
-// keyboard's stick, both sticks still inside their dead zone.
+// The gamepad's right stick as a drag on the look field: a share of the screen's height a second at
+// full tilt, whatever the frame rate, and let go inside the dead zone.
 #include <gtest/gtest.h>
 
 #include "engine/play/GamepadInput.h"
 
 namespace dh {
 namespace {
-
-int keyDowns(const std::vector<InputEvent>& events, Key key) {
-  int n = 0;
-  for (const InputEvent& e : events) n += e.kind == InputKind::KeyDown && e.key == key;
-  return n;
-}
-
-TEST(GamepadInput, ButtonsPressTheirKeysOncePerPress) {
-  GamepadInput pad;
-  const glm::vec2 at(640, 360);
-  EXPECT_EQ(keyDowns(pad.events({.hand = true}, at, 720, 0.1f), Key::E), 1);
-  EXPECT_EQ(keyDowns(pad.events({.hand = true}, at, 720, 0.1f), Key::E), 0) << "held";
-  EXPECT_EQ(keyDowns(pad.events({}, at, 720, 0.1f), Key::E), 0);
-  EXPECT_EQ(keyDowns(pad.events({.hand = true, .pause = true}, at, 720, 0.1f), Key::E), 1);
-  EXPECT_EQ(keyDowns(pad.events({.pause = true}, at, 720, 0.1f), Key::Escape), 0) << "held";
-}
 
 TEST(GamepadInput, TheRightStickDragsOnTheLookFieldAndLetsGo) {
   GamepadInput pad;
@@ -40,6 +23,16 @@ TEST(GamepadInput, TheRightStickDragsOnTheLookFieldAndLetsGo) {
   ASSERT_EQ(release.size(), 1u) << "inside the dead zone the drag ends";
   EXPECT_EQ(release[0].kind, InputKind::PointerUp);
   EXPECT_TRUE(pad.events({}, at, 720, 0.1f).empty());
+}
+
+TEST(GamepadInput, ASecondOfTiltDragsAsFarAtAnyFrameRate) {
+  for (const int fps : {30, 60, 120}) {
+    GamepadInput pad;
+    glm::vec2 reached(0.0f);
+    for (int i = 0; i < fps; ++i)
+      for (const InputEvent& e : pad.events({.right = {0.5f, 0}}, {0, 0}, 1080, 1.0f / fps)) reached = e.position;
+    EXPECT_NEAR(reached.x, 0.5f * 0.9f * 1080, 0.05f) << fps << " fps";
+  }
 }
 
 TEST(GamepadInput, TheLeftStickWalksForwardWhenPushedUp) {
