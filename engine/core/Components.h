@@ -52,6 +52,15 @@ struct LightDesc {
   float intensity = 1, range = 8, angle = 45;
 };
 
+// A figure posed every frame from its own motion (see FigurePoses): the length of its step, how far
+// its limbs swing at a full walk, its idle sway, and how near the main camera comes before it reaches.
+struct PoseDesc {
+  float stride = 0.8f;  // metres per step
+  float swing = 28;     // degrees
+  float sway = 3;       // degrees
+  float reach = 2;      // metres
+};
+
 struct SoundDesc {
   std::string clip;
   float volume = 1, pitch = 1;

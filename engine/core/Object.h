@@ -89,6 +89,7 @@ class Object final : public SceneObject {
   std::optional<CameraDesc> camera;
   std::optional<LightDesc> light;
   std::optional<SoundDesc> soundDesc;
+  std::optional<PoseDesc> pose;
 
   // Components owned by the subsystems, attached after creation.
   SoundSource* sound_ = nullptr;

@@ -227,6 +227,14 @@ SoundDesc parseSound(const Context& cx, const json& j) {
   return s;
 }
 
+PoseDesc parsePose(const Context& cx, const json& j) {
+  using D = PoseDesc;
+  const D p = readKeys(cx, j, "pose", Key{"stride", &D::stride}, Key{"swing", &D::swing}, Key{"sway", &D::sway},
+                       Key{"reach", &D::reach});
+  if (!(p.stride > 0)) cx.fail("a pose's stride must be positive");
+  return p;
+}
+
 const char* const kUiKeys[] = {"canvas", "ui", "image", "text", "button", "toggle", "slider", "joystick"};
 
 // Deeper than any house needs; a limit keeps a runaway file from exhausting the stack.
@@ -266,7 +274,7 @@ struct Builder {
     at = cx.object;
     static const std::initializer_list<const char*> keys = {
         "name", "tag", "active", "position", "rotation", "scale", "static", "children", "scripts", "mesh",
-        "collider", "body", "hinge", "mover", "camera", "light", "sound", "animator", "canvas", "ui",
+        "collider", "body", "hinge", "mover", "camera", "light", "sound", "pose", "animator", "canvas", "ui",
         "image", "text", "button", "toggle", "slider", "joystick"};
     checkKeys(cx, j, keys, "the object");
     auto obj = std::make_unique<Object>(nameIt->get<std::string>(), value<std::string>(cx, j, "tag", "Untagged"),
@@ -292,6 +300,7 @@ struct Builder {
     if (j.contains("camera")) o->camera = parseCamera(cx, j["camera"]);
     if (j.contains("light")) o->light = parseLight(cx, j["light"]);
     if (j.contains("sound")) o->soundDesc = parseSound(cx, j["sound"]);
+    if (j.contains("pose")) o->pose = parsePose(cx, j["pose"]);
     if (const auto a = j.find("animator"); a != j.end()) anims.emplace_back(o, &*a);
     json extra = nullptr;
     for (const char* k : kUiKeys)

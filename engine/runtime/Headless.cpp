@@ -1,6 +1,7 @@
 #include "engine/runtime/Headless.h"
 
 #include "engine/runtime/AudioScene.h"
+#include "engine/runtime/FigurePoses.h"
 #include "engine/runtime/PhysicsScene.h"
 #include "engine/runtime/UiScene.h"
 
@@ -25,6 +26,7 @@ std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*
   rt->addSubsystem(std::make_unique<PhysicsScene>(*rt));
   rt->addSubsystem(std::make_unique<UiScene>(*rt, gameFont()));
   rt->addSubsystem(std::make_unique<AudioScene>(*rt, soundOutput(options)));
+  rt->addSubsystem(std::make_unique<FigurePoses>(*rt));
   return rt;
 }
 

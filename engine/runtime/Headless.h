@@ -1,6 +1,6 @@
 #pragma once
 // The runtime with its subsystems as the game and the runner use it without a window: physics, sound
-// (silent, or a device when asked), the UI model.
+// (silent, or a device when asked), the UI model, the figures' poses.
 #include <memory>
 #include <vector>
 

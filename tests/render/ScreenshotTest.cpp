@@ -111,6 +111,64 @@ TEST_F(ScreenshotTest, TheMonstersEyesGlowInTheDarkAndItsScareLightTurnsItRed) {
   EXPECT_GT(meanBrightness(scared, 160, 90, 6), 60) << "the flashlight still lights the wall";
 }
 
+// A cellar monster down the corridor in the torch, 3 m and 10 m away: its eyes glow, and a tall, narrow
+// figure stands out of the dark where the same picture with the monster hidden has none.
+TEST_F(ScreenshotTest, AMonsterInTheTorchShowsItsEyesAndAStandingFigureNearAndFar) {
+  struct Case {
+    const char* script;
+    int eyesX0, eyesY0, eyesX1, eyesY1;
+    int eyesAtLeast;  // red over green
+    int tallerThan;   // rows the figure covers
+    bool near;        // close enough to tell its head from its shoulders
+  };
+  const Case cases[] = {{"tests/scenarios/house-monster-near.txt", 150, 65, 185, 90, 100, 45, true},
+                        {"tests/scenarios/house-monster-far.txt", 150, 78, 175, 95, 50, 7, false}};
+  const std::string hiddenScript =
+      (fs::temp_directory_path() / ("dh-hidden-" + std::to_string(::getpid()) + ".txt")).string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    {
+      std::ifstream in(std::string(DH_SOURCE_DIR) + "/" + c.script);
+      std::ofstream(hiddenScript) << in.rdbuf() << "set active:Korku1 false\nframes 1\n";
+    }
+    const PixelImage shown = shoot("scenes/house.json", c.script, 1, simScriptTypes());
+    const PixelImage hidden = shoot("scenes/house.json", hiddenScript, 1, simScriptTypes());
+    ASSERT_EQ(shown.width, 320);
+    ASSERT_EQ(hidden.width, 320);
+    int eyes = 0;
+    for (int y = c.eyesY0; y < c.eyesY1; ++y)
+      for (int x = c.eyesX0; x < c.eyesX1; ++x) eyes = std::max(eyes, shown.at(x, y)[0] - shown.at(x, y)[1]);
+    EXPECT_GT(eyes, c.eyesAtLeast) << "the eyes glow";
+    // Where the figure shows: its extent, and its width on every row.
+    int top = shown.height, bottom = -1, left = shown.width, right = -1;
+    std::vector<int> width(static_cast<std::size_t>(shown.height), 0);
+    for (int y = 0; y < shown.height; ++y) {
+      int first = shown.width, last = -1;
+      for (int x = 0; x < shown.width; ++x)
+        if (brightness(shown, x, y) > brightness(hidden, x, y) + 12) first = std::min(first, x), last = std::max(last, x);
+      if (last < 0) continue;
+      width[static_cast<std::size_t>(y)] = last - first + 1;
+      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, first), right = std::max(right, last);
+    }
+    ASSERT_GE(bottom, top) << "the figure is seen";
+    const int height = bottom - top;
+    EXPECT_GT(height, c.tallerThan) << "from its head down its body";
+    EXPECT_GT(height, 1.3f * static_cast<float>(right - left)) << "upright: taller than wide";
+    if (!c.near) continue;
+    // Near, it has a head on a thin neck above broader shoulders (a capsule widens from its top down).
+    auto widest = [&](float from, float to, bool narrowest = false) {
+      int w = narrowest ? shown.width : 0;
+      for (int y = top + static_cast<int>(from * height); y <= top + static_cast<int>(to * height); ++y)
+        w = narrowest ? std::min(w, width[static_cast<std::size_t>(y)]) : std::max(w, width[static_cast<std::size_t>(y)]);
+      return w;
+    };
+    const int head = widest(0, 0.2f), neck = widest(0.2f, 0.35f, true), shoulders = widest(0.3f, 0.65f);
+    EXPECT_LT(neck, 0.6f * static_cast<float>(head)) << "head " << head << ", neck " << neck;
+    EXPECT_GT(shoulders, head) << "head " << head << ", shoulders " << shoulders;
+  }
+  fs::remove(hiddenScript);
+}
+
 // Share of the pixels in a box that are plainly red (the menu's title and frames).
 float redShare(const PixelImage& image, int x0, int y0, int x1, int y1) {
   int red = 0;

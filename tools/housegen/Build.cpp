@@ -30,6 +30,7 @@ Plan readPlan(const std::string& dir) {
   p.wiring = readJson(dir + "/wiring.json");
   p.turning = readJson(dir + "/turning.json");
   p.decor = readJson(dir + "/decor.json");
+  p.figures = readJson(dir + "/figures.json");
   p.labels = readJson(dir + "/" + p.house.at("labels").get<std::string>());
   return p;
 }

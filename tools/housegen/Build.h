@@ -12,7 +12,7 @@
 namespace dh::housegen {
 
 struct Plan {
-  Json house, drawers, furniture, items, threats, ui, wiring, turning, decor;
+  Json house, drawers, furniture, items, threats, ui, wiring, turning, decor, figures;
   Json labels;  // the game's label texts (scenes/texts/labels.json), in label order
   std::string dir;
 };

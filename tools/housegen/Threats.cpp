@@ -1,5 +1,6 @@
 #include "Threats.h"
 
+#include "Figure.h"
 #include "Items.h"
 
 namespace dh::housegen {
@@ -35,7 +36,9 @@ void monsters(Build& b, const Json& t) {
     const Vec2 xz = readVec2(m.at("at"));
     Vec3 local;
     spotParent(b, Json::object({{"floor", m.at("floor")}, {"at", Json::array({xz.x, 1.0, xz.y})}}), local);
-    Node& monster = figure(b, b.floor(m.at("floor")), "Korku" + std::to_string(n), local, "monster", 1.9f);
+    Node& monster = b.floor(m.at("floor")).add("Korku" + std::to_string(n));
+    monster.pos = local;
+    buildFigure(b, monster, groupFigure(b, group));
     monster.tag = "Korku" + std::to_string(n);
     Node& light = monster.add("ScareLight");
     light.active = false;
