@@ -145,10 +145,16 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   for (const StaticBatches::Batch* b : batchesInView(frame, view, false))
     (seenFromFloor(*b, frame.camera.floor) ? opaque : doubtful).push_back(b);
   drawBatches(opaque, nullptr);
-  drawMoving(frame, view, false, nullptr);
   const std::vector<const StaticBatches::Batch*> shown =
       occlusion_.shown(doubtful, frame.camera.position, frame.camera.nearPlane * 4.0f, depthTransform_.model);
   drawBatches(shown, nullptr);
+  // What moves on another floor (a monster upstairs) is hidden where all of that floor's rooms are.
+  floorsHidden_.clear();
+  for (const StaticBatches::Batch* b : doubtful) floorsHidden_.push_back(b->floor);
+  std::erase_if(floorsHidden_, [&](int floor) {
+    return std::any_of(shown.begin(), shown.end(), [&](const StaticBatches::Batch* b) { return b->floor == floor; });
+  });
+  drawMoving(frame, view, false, nullptr);
   opaque.insert(opaque.end(), shown.begin(), shown.end());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
@@ -314,10 +320,15 @@ void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& 
   }
 }
 
+bool SceneRenderer::movingInView(int floor, int cameraFloor) const {
+  return floorInView(floor, cameraFloor) &&
+         std::find(floorsHidden_.begin(), floorsHidden_.end(), floor) == floorsHidden_.end();
+}
+
 void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bool translucent, SceneStats* stats) {
   std::vector<const MeshInstance*> visible;
   for (const MeshInstance& m : frame.meshes) {
-    if (m.isStatic || translucentColor(m.color) != translucent || !floorInView(m.floor, frame.camera.floor)) continue;
+    if (m.isStatic || translucentColor(m.color) != translucent || !movingInView(m.floor, frame.camera.floor)) continue;
     if (!view.intersectsSphere(glm::vec3(m.world[3]), boundingRadius(m))) continue;
     visible.push_back(&m);
   }

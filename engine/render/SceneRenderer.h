@@ -3,9 +3,9 @@
 // costly lighting runs once per pixel (a software rasteriser pays for every shaded layer); then the
 // static batches of the floors in view and the moving meshes lit; then what is translucent. The rooms
 // of the floors above and below show only through openings (a stairwell): after the rest of the
-// depth, their batches are drawn only where their bounding boxes show (BoxOcclusion). Each draw
-// is lit only by the lights that reach it, with a program compiled for that many lights and the
-// quality's effects (each combination once, when first used).
+// depth, their batches are drawn only where their bounding boxes show (BoxOcclusion), and what moves
+// there is hidden with them. Each draw is lit only by the lights that reach it, with a program
+// compiled for that many lights and the quality's effects (each combination once, when first used).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -93,6 +93,9 @@ class SceneRenderer {
   // `stats` is null for the depth pass, whose draws are not counted.
   void drawBatches(const std::vector<const StaticBatches::Batch*>& batches, SceneStats* stats);
   void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats* stats);
+  // Moving meshes are drawn on the floors in view, except on a floor whose rooms were all found hidden
+  // behind the camera floor's depth this frame.
+  bool movingInView(int floor, int cameraFloor) const;
 
   std::map<unsigned, std::unique_ptr<LitProgram>> lit_;  // by effects, spot and point light counts
   const LitProgram* current_ = nullptr;                    // the lit program in use
@@ -105,6 +108,7 @@ class SceneRenderer {
   BoxOcclusion occlusion_;
   FlushPacing& pacing_;
   std::optional<std::uint64_t> builtVersion_;
+  std::vector<int> floorsHidden_;  // the floors whose rooms were all hidden this frame
   ShapeCache shapes_;
   MaterialTextures materials_;
   OcclusionVolume occlusionVolume_;

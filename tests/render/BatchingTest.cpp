@@ -1,4 +1,5 @@
-// Static meshes merged per floor and rebuilt only when told; floors out of view are not drawn.
+// Static meshes merged per floor and rebuilt only when told; floors out of view are not drawn, nor what
+// moves on a floor whose rooms are hidden.
 #include "OffscreenFixture.h"
 #include "engine/render/StaticBatches.h"
 
@@ -41,7 +42,7 @@ TEST_F(BatchingTest, OnlyTheCameraFloorAndItsNeighboursAreDrawn) {
 }
 
 // Looking straight up at the floor above: its slab is the ceiling, and a glowing room of that floor
-// above the slab shows only through an opening in it.
+// above the slab shows only through an opening in it; so does something moving up there (no draw).
 TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
   const struct {
     const char* name;
@@ -50,7 +51,7 @@ TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
     bool glows;
   } cases[] = {
       {"whole ceiling", {{0, 2, 0}}, 1, false},
-      {"ceiling with an opening overhead", {{-3, 2, 0}, {3, 2, 0}}, 3, true},
+      {"ceiling with an opening overhead", {{-3, 2, 0}, {3, 2, 0}}, 4, true},
   };
   std::uint64_t version = 10;
   for (const auto& c : cases) {
@@ -66,6 +67,9 @@ TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
     MeshInstance room = glowingBox(1, true);
     room.world = glm::translate(glm::mat4(1.0f), glm::vec3(0, 4, 0));
     frame.meshes.push_back(room);
+    MeshInstance walker = glowingBox(1, false);
+    walker.world = glm::translate(glm::mat4(1.0f), glm::vec3(1, 4, 3));
+    frame.meshes.push_back(walker);
     const glm::vec3 color = centreColor(render(frame, kSize, kSize));
     EXPECT_EQ(renderer->stats().scene.drawCalls, c.draws) << c.name;
     EXPECT_EQ(color.g > 100, c.glows) << c.name;

@@ -31,6 +31,36 @@ Json drawerAnimator(int index, const std::string& property, Vec3 closed, Vec3 op
   return a;
 }
 
+// Parts of a piece that stands still that are only seen (mouldings, panels, posts): no collider, so that
+// what the hand and the body meet stays as it was.
+Node& trimPart(Build& b, Node& parent, const std::string& name, Vec3 at, Vec3 size, const std::string& look,
+               const std::string& shape = "box", Vec3 rot = Vec3(0)) {
+  Node& n = b.visual(parent, name, at, size, look, shape);
+  n.rot = rot;
+  n.detail = true;
+  return n;
+}
+
+// The same on something that moves (a door, a drawer): not batched.
+Node& movingTrim(Build& b, Node& parent, const std::string& name, Vec3 at, Vec3 size, const std::string& look,
+                 const std::string& shape = "box") {
+  Node& n = trimPart(b, parent, name, at, size, look, shape);
+  n.isStatic = false;
+  return n;
+}
+
+// The trim a plan entry lists: [{"name", "at", "size", "look", "shape", "rot"}].
+void trimFrom(Build& b, Node& parent, const Json& parts) {
+  for (const Json& t : parts)
+    trimPart(b, parent, t.at("name"), readVec3(t.at("at")), readVec3(t.at("size")), t.at("look"),
+             t.value("shape", "box"), t.contains("rot") ? readVec3(t.at("rot")) : Vec3(0));
+}
+
+// A top that overhangs the front by a few centimetres, its upper face where the carcass's was.
+void overhangingTop(Build& b, Node& piece, Vec3 size, const std::string& look) {
+  trimPart(b, piece, "TopBoard", Vec3(0, size.y - 0.015f, 0.02f), Vec3(size.x + 0.04f, 0.03f, size.z + 0.08f), look);
+}
+
 // A carcass open at the front (+z): back, sides, top, bottom and a middle shelf.
 void hollowCarcass(Build& b, Node& piece, Vec3 size, const std::string& look) {
   const float t = 0.03f;
@@ -54,12 +84,16 @@ void drawerPiece(Build& b, const Json& piece, const Json& kinds) {
   const auto& names = piece.at("names");
   int index = piece.at("first");
   Node& root = place(b, readPlacement(piece), piece.at("kind").get<std::string>() + std::to_string(index));
+  overhangingTop(b, root, size, look);
   if (doors) {
     hollowCarcass(b, root, size, look);
   } else {
     // The drawers slide out of a solid body; a table stands on legs with its drawers under the top.
     const float bodyLow = kind.value("legs", false) ? zoneLow - 0.02f : 0.0f;
     b.solid(root, "Body", Vec3(0, (bodyLow + size.y) / 2, 0), Vec3(size.x - 0.02f, size.y - bodyLow, size.z - 0.04f), look);
+    // A dark recessed plinth under the lowest drawer, where there are no legs.
+    if (!kind.value("legs", false) && zoneLow >= 0.08f)
+      trimPart(b, root, "Plinth", Vec3(0, 0.03f, 0.02f), Vec3(size.x - 0.04f, 0.06f, size.z - 0.06f), "blackWood");
     if (kind.value("legs", false))
       for (int i = 0; i < 4; ++i)
         b.solid(root, "Leg" + std::to_string(i + 1),
@@ -82,6 +116,9 @@ void drawerPiece(Build& b, const Json& piece, const Json& kinds) {
           d.pos = Vec3(x - w / 2 + 0.015f, y, size.z / 2 + 0.015f);
           Node& panel = b.visual(d, "Panel", Vec3(front.x / 2, 0, 0), front, look);
           panel.isStatic = false;
+          // A raised field on the door and a knob at its free edge.
+          movingTrim(b, panel, "Field", Vec3(0, 0, 0.02f), Vec3(front.x - 0.1f, front.y - 0.12f, 0.012f), look);
+          movingTrim(b, panel, "Knob", Vec3(front.x / 2 - 0.05f, 0, 0.04f), Vec3(0.035f), "brass", "sphere");
           d.components["collider"] = Build::boxCollider(front, Vec3(front.x / 2, 0, 0));
           d.components["animator"] = drawerAnimator(index + n, "rotation", Vec3(0), Vec3(0, -100, 0));
           Node& inside = root.add("Inside" + std::to_string(n + 1));
@@ -134,7 +171,13 @@ void buildWardrobes(Build& b) {
   for (const Json& w : b.plan().furniture.at("wardrobes")) {
     const auto& tags = w.at("doors");
     Node& root = place(b, readPlacement(w), w.at("name"));
-    hollowCarcass(b, root, size, kind.at("look"));
+    const std::string look = kind.at("look");
+    hollowCarcass(b, root, size, look);
+    trimPart(b, root, "Cornice", Vec3(0, size.y + 0.035f, 0.01f), Vec3(size.x + 0.1f, 0.07f, size.z + 0.08f), look);
+    trimPart(b, root, "CorniceStep", Vec3(0, size.y - 0.02f, 0.005f), Vec3(size.x + 0.05f, 0.04f, size.z + 0.05f), look);
+    for (const float side : {-1.0f, 1.0f})
+      trimPart(b, root, side < 0 ? "SidePanelL" : "SidePanelR", Vec3(side * (size.x / 2 + 0.008f), size.y / 2, 0),
+               Vec3(0.016f, size.y - 0.4f, size.z - 0.16f), look);
     const float slot = size.x / tags.size();
     const Quat yaw = root.worldRotation();
     for (size_t i = 0; i < tags.size(); ++i) {
@@ -153,8 +196,14 @@ void buildWardrobes(Build& b) {
       const Vec3 panelSize(slot - 0.02f, size.y - 0.06f, 0.03f);
       panel.setWorldPosition(root.toWorld(Vec3(x - side * panelSize.x / 2, size.y / 2, size.z / 2 + 0.02f)));
       panel.setWorldRotation(yaw);
-      panel.components["mesh"] = b.mesh("box", panelSize, kind.at("look"));
+      panel.components["mesh"] = b.mesh("box", panelSize, look);
       panel.components["collider"] = Build::boxCollider(panelSize);
+      // Two raised fields, and a handle at the free edge (the hinge is on the `side` edge).
+      const float field = panelSize.x - 0.12f;
+      movingTrim(b, panel, "UpperField", Vec3(0, 0.32f, 0.02f), Vec3(field, size.y * 0.5f, 0.012f), "wood");
+      movingTrim(b, panel, "LowerField", Vec3(0, -0.6f, 0.02f), Vec3(field, size.y * 0.3f, 0.012f), "wood");
+      movingTrim(b, panel, "Handle", Vec3(-side * (panelSize.x / 2 - 0.06f), 0, 0.04f), Vec3(0.025f, 0.18f, 0.025f),
+                 "brass", "cylinder");
       b.put("wardrobeDoors", turn.door, door);
     }
     Node& inside = root.add("Inside");
@@ -176,11 +225,13 @@ void buildBeds(Build& b) {
     Node& root = place(b, p, "Bed" + std::to_string(bed));
     root.tag = "yatak" + std::to_string(bed);
     root.components["collider"] = Build::boxCollider(Vec3(size.x, 0.6f, size.z), Vec3(0, 0.3f, 0));
-    b.visual(root, "Frame", Vec3(0, 0.2f, 0), Vec3(size.x, 0.4f, size.z), "darkWood");
+    // The frame stands on legs, with posts at its corners, a footboard and a panelled headboard.
+    b.visual(root, "Frame", Vec3(0, 0.3f, 0), Vec3(size.x, 0.2f, size.z), "darkWood");
     b.visual(root, "Mattress", Vec3(0, 0.5f, 0.05f), Vec3(size.x - 0.1f, 0.2f, size.z - 0.2f), "linen");
     b.visual(root, "Blanket", Vec3(0, 0.62f, 0.35f), Vec3(size.x - 0.05f, 0.06f, size.z * 0.6f), "blanket");
-    b.visual(root, "Pillow", Vec3(0, 0.66f, -size.z / 2 + 0.35f), Vec3(size.x * 0.6f, 0.12f, 0.4f), "linen");
+    b.visual(root, "Pillow", Vec3(0, 0.66f, -size.z / 2 + 0.35f), Vec3(size.x * 0.6f, 0.12f, 0.4f), "linen", "sphere");
     b.solid(root, "Headboard", Vec3(0, 0.7f, -size.z / 2 - 0.04f), Vec3(size.x + 0.1f, 1.4f, 0.08f), "darkWood");
+    trimFrom(b, root, kind.at("trim"));
     // The wake-up carries the body from lying in this bed to standing beside it.
     const Vec3 lying = root.toWorld(Vec3(0, 1.1f, -0.2f));
     const Vec3 standing = root.toWorld(Vec3(size.x / 2 + 0.9f, 1.0f, 0.3f));
@@ -204,6 +255,7 @@ void buildSeats(Build& b) {
     const Json& shape = b.plan().furniture.at("seatKinds").at(kind);
     for (const Json& part : shape.at("parts"))
       b.solid(root, part.at("name"), readVec3(part.at("at")), readVec3(part.at("size")), part.at("look"));
+    trimFrom(b, root, shape.value("trim", Json::array()));
     if (!s.contains("cushion")) continue;
     // The cushion the hand turns: it rests at the rotation inside its window and hides what lies behind.
     const CushionTurn& turn = turning.cushion(s.at("cushion").at("tag"));
@@ -239,6 +291,7 @@ void buildMasa(Build& b) {
              Vec3((i % 2 ? 1 : -1) * (size.x / 2 - 0.06f), -size.y / 2, (i / 2 ? 1 : -1) * (size.z / 2 - 0.06f)),
              Vec3(0.07f, size.y, 0.07f), "darkWood")
         .isStatic = false;
+  movingTrim(b, table, "Apron", Vec3(0, -0.075f, 0), Vec3(size.x - 0.1f, 0.1f, size.z - 0.1f), "darkWood");
   // Pushed once by the hand: its controller, disabled until then, slides it aside.
   const Vec3 from = table.pos, to = table.pos + table.localRotation() * readVec3(m.at("slide"));
   table.components["animator"] = Json::object(

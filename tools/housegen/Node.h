@@ -22,6 +22,9 @@ struct Node {
   std::string tag = "Untagged";
   bool active = true;
   bool isStatic = false;
+  // A seen-only detail of a piece (a moulding, a handle, a post): left out of what decoration keeps
+  // clear of, so that adding one never moves the rooms' other things.
+  bool detail = false;
   Vec3 pos{0};
   Vec3 rot{0};  // local Euler degrees (z, then x, then y)
   Vec3 scale{1};

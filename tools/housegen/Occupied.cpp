@@ -8,6 +8,7 @@ namespace dh::housegen {
 namespace {
 
 void collect(const Node& n, std::vector<Box>& out) {
+  if (n.detail) return;
   for (const char* key : {"mesh", "collider"}) {
     if (!n.components.contains(key)) continue;
     const Json& c = n.components.at(key);

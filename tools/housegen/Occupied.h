@@ -20,7 +20,8 @@ struct Box {
 // The world box around a box of `size` centred at `centre` in the node's frame.
 Box worldBox(const Node& node, Vec3 centre, Vec3 size);
 
-// The boxes of the meshes and colliders below `floor`, leaving out the children named in `skip`.
+// The boxes of the meshes and colliders below `floor`, leaving out the children named in `skip` and
+// the details.
 std::vector<Box> occupiedBoxes(const Node& floor, const std::vector<std::string>& skip);
 
 }  // namespace dh::housegen
