@@ -85,11 +85,16 @@ void buildFigure(Build& b, Node& figure, const Json& k) {
   leg(b, figure, k, -1, "L");
   leg(b, figure, k, 1, "R");
   if (k.contains("pose")) figure.components["pose"] = k.at("pose");
+  const Json& clear = k.at("clear");
+  figure.clearCentre = readVec3(clear.at("centre"));
+  figure.clearSize = readVec3(clear.at("size"));
 }
 
 const Json& groupFigure(const Build& b, int group) {
   const Json& f = b.plan().figures;
   return f.at("kinds").at(f.at("groups").at(group - 1).get<std::string>());
 }
+
+const Json& ghostFigure(const Build& b) { return b.plan().figures.at("kinds").at("ghost"); }
 
 }  // namespace dh::housegen

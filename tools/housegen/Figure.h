@@ -8,7 +8,8 @@
 namespace dh::housegen {
 
 void buildFigure(Build& b, Node& figure, const Json& kind);
-// The kind of the figures plan that chaser group `group` (1..6) wears.
+// The kind of the figures plan that chaser group `group` (1..6) wears, and the apparitions' kind.
 const Json& groupFigure(const Build& b, int group);
+const Json& ghostFigure(const Build& b);
 
 }  // namespace dh::housegen

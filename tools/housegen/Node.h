@@ -25,6 +25,9 @@ struct Node {
   // A seen-only detail of a piece (a moulding, a handle, a post): left out of what decoration keeps
   // clear of, so that adding one never moves the rooms' other things.
   bool detail = false;
+  // When set, the box (in the node's frame) decoration keeps clear of in place of the node's parts: a
+  // figure's standing body, whatever its limbs reach.
+  Vec3 clearCentre{0}, clearSize{0};
   Vec3 pos{0};
   Vec3 rot{0};  // local Euler degrees (z, then x, then y)
   Vec3 scale{1};

@@ -9,6 +9,10 @@ namespace {
 
 void collect(const Node& n, std::vector<Box>& out) {
   if (n.detail) return;
+  if (n.clearSize != Vec3(0)) {
+    out.push_back(worldBox(n, n.clearCentre, n.clearSize));
+    return;
+  }
   for (const char* key : {"mesh", "collider"}) {
     if (!n.components.contains(key)) continue;
     const Json& c = n.components.at(key);

@@ -21,7 +21,7 @@ struct Box {
 Box worldBox(const Node& node, Vec3 centre, Vec3 size);
 
 // The boxes of the meshes and colliders below `floor`, leaving out the children named in `skip` and
-// the details.
+// the details; a node with a clear box gives that box for itself and everything below it.
 std::vector<Box> occupiedBoxes(const Node& floor, const std::vector<std::string>& skip);
 
 }  // namespace dh::housegen

@@ -27,6 +27,14 @@ Json sound(const Json& s) {
   return out;
 }
 
+// An apparition: the ghosts' body, wherever its spot puts it.
+Node& apparition(Build& b, Node& parent, const std::string& name, Vec3 at) {
+  Node& n = parent.add(name);
+  n.pos = at;
+  buildFigure(b, n, ghostFigure(b));
+  return n;
+}
+
 void monsters(Build& b, const Json& t) {
   int n = 0;
   std::vector<int> inGroup(7, 0);
@@ -54,7 +62,7 @@ void apparitions(Build& b, const Json& t) {
   for (const Json& a : t.at("apparitions")) {
     Vec3 local;
     Node& parent = spotParent(b, a.at("spot"), local);
-    Node& ghost = figure(b, parent, a.at("name"), local, "ghost", 1.8f);
+    Node& ghost = apparition(b, parent, a.at("name"), local);
     ghost.active = a.value("active", true);
     if (a.contains("motion")) ghost.components["animator"] = playOnEnable("position", motion(local, a.at("motion")), false);
     // An apparition the script itself moves (the one that rises with the sword) turns instead: a
@@ -94,7 +102,7 @@ void scares(Build& b, const Json& t) {
     trigger.pos = local;
     trigger.components["collider"] = Build::boxCollider(readVec3(s.at("size")), Vec3(0), true);
     b.name(trigger.name, trigger);
-    Node& ghost = figure(b, parent, s.at("ghost"), local + readVec3(s.at("ghostAt")), "ghost", 1.8f);
+    Node& ghost = apparition(b, parent, s.at("ghost"), local + readVec3(s.at("ghostAt")));
     if (s.contains("motion"))
       ghost.components["animator"] = playOnEnable("position", motion(ghost.pos, s.at("motion")), false);
     if (s.contains("ghostSound")) ghost.components["sound"] = sound(s.at("ghostSound"));
