@@ -57,7 +57,7 @@ void head(Build& b, Node& spine, const Json& k) {
   part(b, neck, "NeckBone", Vec3(0, 0.06f, 0), Vec3(thick, 0.2f, thick), k.at("skin"), "capsule");
   const Vec3 centre(0, 0.1f + size.y / 2, 0.03f);
   part(b, neck, "Head", centre, size, k.at("skin"), "sphere");
-  const float eye = size.x * 0.2f;
+  const float eye = size.x * 0.3f;  // big enough to glow through at ten metres
   for (const float side : {-1.0f, 1.0f})
     part(b, neck, side < 0 ? "EyeL" : "EyeR", centre + Vec3(side * size.x * 0.22f, size.y * 0.08f, size.z * 0.42f),
          Vec3(eye), k.at("eyes"), "sphere");
