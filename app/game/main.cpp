@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
                  "                  [--screenshot FILE [--frames N] [--script SCENARIO]] [--benchmark]\n";
     return 2;
   }
-  const auto& types = dh::game::scriptTypes();
+  const dh::GameTable& game = dh::game::table();
   switch (options->mode) {
-    case dh::GameMode::Screenshot: return dh::takeScreenshot(types, *options, std::cout, std::cerr);
-    case dh::GameMode::Benchmark: return dh::runBenchmark(types, *options, started, std::cout, std::cerr);
+    case dh::GameMode::Screenshot: return dh::takeScreenshot(game, *options, std::cout, std::cerr);
+    case dh::GameMode::Benchmark: return dh::runBenchmark(game, *options, started, std::cout, std::cerr);
     case dh::GameMode::Play: break;
   }
-  return dh::playInWindow(types, *options, started, std::cerr);
+  return dh::playInWindow(game, *options, started, std::cerr);
 }

@@ -41,6 +41,7 @@ void Runtime::unload() {
   for (auto& o : objects_) o->scripts().clear();  // scripts go before the components they refer to
   for (auto& s : subsystems_) s->detachAll();
   objects_.clear();
+  floors_.reset();
   byName_.clear();
   mainCameras_.clear();
   animated_.clear();
@@ -70,6 +71,7 @@ void Runtime::load() {
     std::vector<std::pair<Script*, int>> created = createScripts(scene, *this);
     std::stable_sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     objects_ = std::move(scene.objects);
+    floors_ = scene.floors;
     for (auto& o : objects_) {
       byName_.emplace(o->name(), o.get());
       if (o->camera && o->camera->main) mainCameras_.push_back(o.get());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FloorBands.h"
 #include "engine/core/Object.h"
 #include "engine/core/PrefsFile.h"
 #include "engine/core/Scheduler.h"
@@ -46,6 +47,8 @@ class Runtime final : public Engine, public ActivationListener {
   // One frame of `realDt` seconds of real time.
   void frame(float realDt);
   bool loaded() const { return !objects_.empty(); }
+  // The loaded scene's storeys, when it has them.
+  const std::optional<FloorBands>& floors() const { return floors_; }
   bool quitRequested() const { return quit_; }
 
   // The scene.
@@ -123,6 +126,7 @@ class Runtime final : public Engine, public ActivationListener {
   Input* input_ = nullptr;
 
   std::vector<std::unique_ptr<Object>> objects_;
+  std::optional<FloorBands> floors_;
   std::multimap<std::string, Object*> byName_;
   std::vector<Object*> mainCameras_;  // objects with a main camera, in scene order
   std::vector<Object*> animated_;     // objects with an animator, in scene order

@@ -1,5 +1,6 @@
 #include "engine/core/SceneLoader.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -121,6 +122,15 @@ Shape shapeNamed(const Context& cx, const json& j, const char* key) {
   const auto it = shapes.find(str(cx, j, key));
   if (it == shapes.end()) cx.fail("unknown shape '" + j.get<std::string>() + "'");
   return it->second;
+}
+
+FloorBands floorBands(const Context& cx, const json& j) {
+  checkKeys(cx, j, {"base", "step"}, "'floors'");
+  if (!j.contains("base") || !j.contains("step")) cx.fail("'floors' needs its 'base' and 'step'");
+  const FloorBands f{num(cx, j.at("base"), "floors.base"), num(cx, j.at("step"), "floors.step")};
+  if (!(f.step > 0) || !std::isfinite(f.step) || !std::isfinite(f.base))
+    cx.fail("'floors' needs a finite 'base' and a 'step' above 0");
+  return f;
 }
 
 template <class T>
@@ -433,8 +443,9 @@ LoadedScene parseSceneText(std::string_view text, const std::string& path, const
   LoadedScene out;
   out.file = path;
   Context cx{path, "(scene)"};
-  checkKeys(cx, root, {"name", "objects"}, "the scene");
+  checkKeys(cx, root, {"name", "floors", "objects"}, "the scene");
   out.name = value<std::string>(cx, root, "name", "scene");
+  if (const auto it = root.find("floors"); it != root.end()) out.floors = floorBands(cx, *it);
   json objects = json::array();
   if (const auto it = root.find("objects"); it != root.end()) objects = std::move(*it);
   if (!objects.is_array()) cx.fail("'objects' must be an array");

@@ -4,11 +4,13 @@
 // script type or field) stops loading with one SceneError naming the file, the object and the field.
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FloorBands.h"
 #include "engine/core/Object.h"
 #include "platform/ScriptType.h"
 
@@ -46,6 +48,7 @@ struct PendingScript {
 struct LoadedScene {
   std::string file;
   std::string name;
+  std::optional<FloorBands> floors;  // none: a scene of no storeys
   std::vector<std::unique_ptr<Object>> objects;  // scene order
   std::vector<nlohmann::json> extra;             // per object: the UI keys, or null
   std::vector<PendingScript> scripts;

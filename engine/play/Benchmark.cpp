@@ -40,10 +40,10 @@ double peakResidentMiB() {
 
 }  // namespace
 
-int runBenchmark(const std::vector<const ScriptType*>& types, const GameOptions& options, Clock::time_point started,
+int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_point started,
                  std::ostream& out, std::ostream& err) {
   StartupTimes startup(started, options.timings);
-  auto loading = loadGameRuntime(types, options, startup);
+  auto loading = loadGameRuntime(game.scripts, options, startup);
   std::string error;
   const auto context = OffscreenContext::create(error);
   if (!context) {

@@ -8,7 +8,7 @@ void GameView::draw(Runtime& rt, const OutputTarget& output, float time, const s
   scene_.build(rt, frame_, time, &carried_);
   if (camera) {
     frame_.camera = *camera;
-    carryLights(carried_, *camera, frame_.lights);
+    carryLights(carried_, *camera, rt.floors(), frame_.lights);
   }
   UiScene* ui = rt.subsystem<UiScene>();
   renderer_.render(frame_, output, ui ? &ui->system().buildDrawList(Vec2(output.width, output.height)) : nullptr);

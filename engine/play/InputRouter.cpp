@@ -2,18 +2,11 @@
 
 namespace dh {
 
-const std::vector<KeyBinding>& keyBindings() {
-  static const std::vector<KeyBinding> kBindings{
-      {Key::Escape, {"MainMenu.PauseClick", "MainMenu.ContinueClick"}},
-      {Key::E, {"Raycasthit.El"}},
-      {Key::Space, {"Raycasthit.El"}},
-  };
-  return kBindings;
-}
-
 void InputRouter::pressKey(Key key) {
-  for (const KeyBinding& b : keyBindings()) {
-    if (b.key == key && pressFirstShown(b.ops)) return;
+  for (const KeyBinding& b : keys_) {
+    if (b.key != key) continue;
+    for (const std::string& op : b.operations)
+      if (ui_.pressButtonBoundTo(op)) return;
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The window's input handed to the game: pointer presses, moves and releases to the UI with their
 // pointer ids (the mouse is -1), and on the desktop the keys: WASD and the arrows as the joystick,
-// Escape for the pause button (or, while paused, the continue button), E and Space for the hand
-// button, each only while its button is shown.
+// the others as the game binds them to its buttons, each only while its button is shown.
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,16 +12,9 @@
 
 namespace dh {
 
-// The operation each key presses, first shown button first.
-struct KeyBinding {
-  Key key;
-  std::vector<const char*> ops;
-};
-const std::vector<KeyBinding>& keyBindings();
-
 class InputRouter {
  public:
-  explicit InputRouter(UiScene& ui) : ui_(ui) {}
+  InputRouter(UiScene& ui, std::vector<KeyBinding> keys) : ui_(ui), keys_(std::move(keys)) {}
   // Between frames: the events in the order they came, then the keys' stick if it changed.
   void route(const std::vector<InputEvent>& events, glm::vec2 keyAxes);
   // Presses the first shown button bound to one of `ops`; false when none is shown.
@@ -31,6 +24,7 @@ class InputRouter {
   void pressKey(Key key);
 
   UiScene& ui_;
+  std::vector<KeyBinding> keys_;
   glm::vec2 heldAxes_{0.0f};
 };
 

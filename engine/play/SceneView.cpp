@@ -12,12 +12,13 @@ namespace {
 Material materialOf(const std::string& name) { return materialNamed(name).value_or(Material::Plaster); }
 
 // Something taller than a storey (a stairwell, an outer wall) belongs to no one floor.
-int floorOfMesh(const glm::mat4& world, glm::vec3 size) {
+int floorOfMesh(const std::optional<FloorBands>& floors, const glm::mat4& world, glm::vec3 size) {
+  if (!floors) return kAnyFloor;
   const float height = std::abs(glm::vec3(world * glm::vec4(0, size.y, 0, 0)).y);
-  return height > kFloorHeight ? kAnyFloor : floorAt(world[3].y);
+  return height > floors->step ? kAnyFloor : floors->at(world[3].y);
 }
 
-MeshInstance instanceOf(const Object& o) {
+MeshInstance instanceOf(const Object& o, const std::optional<FloorBands>& floors) {
   MeshInstance m;
   m.shape = static_cast<MeshShape>(o.mesh->shape);
   m.size = o.mesh->size;
@@ -26,11 +27,11 @@ MeshInstance instanceOf(const Object& o) {
   m.emissive = o.mesh->emissive;
   m.material = materialOf(o.mesh->material);
   m.isStatic = o.isStatic;
-  m.floor = floorOfMesh(m.world, m.size);
+  m.floor = floorOfMesh(floors, m.world, m.size);
   return m;
 }
 
-Light lightOf(const Object& o) {
+Light lightOf(const Object& o, const std::optional<FloorBands>& floors) {
   Light l;
   l.type = o.light->spot ? LightType::Spot : LightType::Point;
   l.position = o.position();
@@ -39,7 +40,7 @@ Light lightOf(const Object& o) {
   l.intensity = o.light->intensity;
   l.range = o.light->range;
   l.coneAngleDegrees = o.light->angle;
-  l.floor = floorAt(l.position.y);
+  l.floor = floorAt(floors, l.position.y);
   return l;
 }
 
@@ -55,9 +56,9 @@ void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (
 
 }  // namespace
 
-int floorAt(float y) { return static_cast<int>(std::floor((y - kFloorBandBase) / kFloorHeight)); }
+int floorAt(const std::optional<FloorBands>& floors, float y) { return floors ? floors->at(y) : kAnyFloor; }
 
-CameraView cameraViewOf(const Object& o) {
+CameraView cameraViewOf(const Object& o, const std::optional<FloorBands>& floors) {
   CameraView c;
   c.position = o.position();
   c.rotation = o.rotation();
@@ -66,7 +67,7 @@ CameraView cameraViewOf(const Object& o) {
     c.nearPlane = o.camera->nearPlane;
     c.farPlane = o.camera->farPlane;
   }
-  c.floor = floorAt(c.position.y);
+  c.floor = floorAt(floors, c.position.y);
   return c;
 }
 
@@ -75,14 +76,15 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
   frame.lights.clear();
   if (carried) carried->clear();
   std::uint64_t statics = 0;
+  const std::optional<FloorBands>& floors = rt.floors();
   for (const auto& o : rt.objects()) {
     if ((!o->mesh && !o->light) || !o->activeInHierarchy()) continue;
     if (o->mesh) {
-      frame.meshes.push_back(instanceOf(*o));
+      frame.meshes.push_back(instanceOf(*o, floors));
       if (o->isStatic) mix(statics, std::hash<const Object*>{}(o.get()));
     }
     if (!o->light) continue;
-    frame.lights.push_back(lightOf(*o));
+    frame.lights.push_back(lightOf(*o, floors));
     const Object* camera = carried ? carryingCamera(*o) : nullptr;
     if (!camera) continue;
     const glm::quat toCamera = glm::inverse(camera->rotation());
@@ -90,7 +92,7 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
     carried->push_back({frame.lights.size() - 1, toCamera * (l.position - camera->position()), toCamera * l.direction});
   }
   frame.staticVersion = statics;
-  if (auto* camera = dynamic_cast<const Object*>(rt.mainCamera())) frame.camera = cameraViewOf(*camera);
+  if (auto* camera = dynamic_cast<const Object*>(rt.mainCamera())) frame.camera = cameraViewOf(*camera, floors);
   frame.ambient = mood.ambient;
   frame.fog = mood.fog;
   frame.fog.end = std::min(frame.fog.end, frame.camera.farPlane);
@@ -98,12 +100,13 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
   frame.time = time;
 }
 
-void carryLights(const std::vector<CarriedLight>& carried, const CameraView& view, std::vector<Light>& lights) {
+void carryLights(const std::vector<CarriedLight>& carried, const CameraView& view,
+                 const std::optional<FloorBands>& floors, std::vector<Light>& lights) {
   for (const CarriedLight& c : carried) {
     Light& l = lights.at(c.light);
     l.position = view.position + view.rotation * c.position;
     l.direction = view.rotation * c.direction;
-    l.floor = floorAt(l.position.y);
+    l.floor = floorAt(floors, l.position.y);
   }
 }
 

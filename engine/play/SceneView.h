@@ -1,7 +1,8 @@
 #pragma once
-// The loaded scene as the renderer sees it: every shown mesh, light and the main camera, with the
-// house's floor bands, the mood (near darkness, black fog) and the quality level.
+// The loaded scene as the renderer sees it: every shown mesh, light and the main camera, on the floors
+// of the scene's storeys, the mood (near darkness, black fog) and the quality level.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -9,11 +10,8 @@
 
 namespace dh {
 
-// Floors are 4.2 m apart with their surfaces at 1.8 + 4.2k; a band starts just under its surface so
-// that the slab belongs to the floor standing on it.
-constexpr float kFloorHeight = 4.2f;
-constexpr float kFloorBandBase = 1.5f;
-int floorAt(float y);
+// The floor a height lies on; kAnyFloor in a scene with no storeys.
+int floorAt(const std::optional<FloorBands>& floors, float y);
 
 // The dark the house is played in.
 struct Mood {
@@ -40,9 +38,10 @@ class SceneView {
 };
 
 // Places the carried lights as their cameras would hold them if they stood at `view`.
-void carryLights(const std::vector<CarriedLight>& carried, const CameraView& view, std::vector<Light>& lights);
+void carryLights(const std::vector<CarriedLight>& carried, const CameraView& view,
+                 const std::optional<FloorBands>& floors, std::vector<Light>& lights);
 
 // The view from a scene object with a camera description (or defaults when it has none).
-CameraView cameraViewOf(const Object& o);
+CameraView cameraViewOf(const Object& o, const std::optional<FloorBands>& floors);
 
 }  // namespace dh

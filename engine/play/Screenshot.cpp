@@ -17,7 +17,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 }
 
-int takeScreenshot(const std::vector<const ScriptType*>& types, const GameOptions& options, std::ostream& out,
+int takeScreenshot(const GameTable& game, const GameOptions& options, std::ostream& out,
                    std::ostream& err) {
   std::string error;
   const auto context = OffscreenContext::create(error);
@@ -25,11 +25,11 @@ int takeScreenshot(const std::vector<const ScriptType*>& types, const GameOption
     err << "dreadhouse: no offscreen OpenGL ES 3 context: " << error << '\n';
     return 1;
   }
-  auto rt = makeGameRuntime(types, options);
+  auto rt = makeGameRuntime(game.scripts, options);
   try {
     if (!options.scriptPath.empty()) {
       std::ifstream script(options.scriptPath);
-      Scenario scenario(*rt, out, uiHooks(*rt));
+      Scenario scenario(*rt, out, uiHooks(*rt), std::cerr, game.look);
       if (const int code = scenario.run(script, options.scriptPath); code != 0) return code;
     }
     if (!rt->loaded()) rt->load();

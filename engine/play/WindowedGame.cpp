@@ -28,10 +28,10 @@ volatile std::sig_atomic_t interrupted = 0;
 extern "C" void onInterrupt(int) { interrupted = 1; }
 }  // namespace
 
-int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions& options,
+int playInWindow(const GameTable& game, const GameOptions& options,
                  std::chrono::steady_clock::time_point started, std::ostream& err) {
   StartupTimes times(started, options.timings);
-  auto loading = loadGameRuntime(types, options, times);
+  auto loading = loadGameRuntime(game.scripts, options, times);
   InputQueue input;
   std::string error;
   const auto window = Window::open({options.size.x, options.size.y, options.fullscreen, "Dreadhouse"}, input, error);
@@ -55,7 +55,7 @@ int playInWindow(const std::vector<const ScriptType*>& types, const GameOptions&
   }
   GameView view;
   times.mark("renderer");
-  InputRouter router(*rt->subsystem<UiScene>());
+  InputRouter router(*rt->subsystem<UiScene>(), game.keys);
   MouseLook mouseLook(*rt->subsystem<UiScene>(), [&](bool on) { window->captureCursor(on); });
   AwayPause awayPause;
   GamepadInput pad;

@@ -139,7 +139,8 @@ void drag(Scenario& s, const ScenarioLine& l) {
     if (p.isDown(Pointers::kDragFinger)) p.up(Pointers::kDragFinger);
     return;
   }
-  const std::string ref = l.args.size() > 2 ? l.args[2] : "script:FixedTouchField";
+  if (l.args.size() < 3 && s.look().dragScript.empty()) bad("drag needs a target: the game names no look field");
+  const std::string ref = l.args.size() > 2 ? l.args[2] : "script:" + s.look().dragScript;
   p.drag(step, p.isDown(Pointers::kDragFinger) ? Vec2(0, 0) : centreOf(s, ref));
 }
 
@@ -191,8 +192,10 @@ void aim(Scenario& s, const ScenarioLine& l) {
   b.setRotation(eulerToQuat({0, yaw, 0}));
   cam->setLocalRotation(eulerToQuat({pitch, 0, 0}));
   // A look script that owns the camera's pitch keeps it in a field: point that one too.
+  const std::string& pitchField = s.look().pitchField;
   for (auto& script : cam->scripts())
-    if (const FieldInfo* f = script->scriptType().field("XRotation"); f && f->kind == ValueKind::Float)
+    if (const FieldInfo* f = pitchField.empty() ? nullptr : script->scriptType().field(pitchField);
+        f && f->kind == ValueKind::Float)
       f->set(*script, 0, pitch);
 }
 

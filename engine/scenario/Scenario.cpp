@@ -8,8 +8,8 @@
 
 namespace dh {
 
-Scenario::Scenario(Runtime& rt, std::ostream& out, UiHooks ui, std::ostream& err)
-    : rt_(rt), out_(out), err_(err), ui_(std::move(ui)) {}
+Scenario::Scenario(Runtime& rt, std::ostream& out, UiHooks ui, std::ostream& err, LookControl look)
+    : rt_(rt), out_(out), err_(err), ui_(std::move(ui)), look_(std::move(look)) {}
 
 std::string Scenario::get(const std::string& target) { return scenario::getTarget(rt_, target); }
 

@@ -11,13 +11,15 @@
 #include "engine/scenario/Parse.h"
 #include "engine/scenario/Pointers.h"
 #include "engine/scenario/UiHooks.h"
+#include "platform/Controls.h"
 
 namespace dh {
 
 class Scenario {
  public:
-  // `out` takes what `get` prints, `err` the warnings and the failures of `run`.
-  Scenario(Runtime& rt, std::ostream& out, UiHooks ui = {}, std::ostream& err = std::cerr);
+  // `out` takes what `get` prints, `err` the warnings and the failures of `run`. `look`: the game's
+  // look, what `drag` drags when given no target and the pitch field `aim` sets.
+  Scenario(Runtime& rt, std::ostream& out, UiHooks ui = {}, std::ostream& err = std::cerr, LookControl look = {});
   Scenario(const Scenario&) = delete;  // the pointers hold on to the hooks
   Scenario& operator=(const Scenario&) = delete;
 
@@ -33,6 +35,7 @@ class Scenario {
   // What the commands work with.
   Runtime& runtime() { return rt_; }
   const UiHooks& ui() const { return ui_; }
+  const LookControl& look() const { return look_; }
   scenario::Pointers& pointers() { return pointers_; }
   std::ostream& out() { return out_; }
   std::ostream& err() { return err_; }
@@ -46,6 +49,7 @@ class Scenario {
   std::ostream& err_;
   UiHooks ui_;
   std::string name_;  // of the script `run` plays
+  LookControl look_;
   scenario::Pointers pointers_{ui_};
 };
 

@@ -7,11 +7,11 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/Controls.h"
+
 namespace dh {
 
 constexpr int kMousePointer = -1;  // touches are 0, 1, ...
-
-enum class Key : std::uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, E, Space };
 
 enum class InputKind : std::uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
 

@@ -77,7 +77,9 @@ class InputRouterTest : public ::testing::Test {
     rt = makeHeadlessRuntime({&MainMenu::type(), &Raycasthit::type(), &KameraAnim::type(), &LookProbe::type()}, std::move(o));
     rt->load();
     ui = rt->subsystem<UiScene>();
-    router.emplace(*ui);
+    router.emplace(*ui, std::vector<KeyBinding>{{Key::Escape, {"MainMenu.PauseClick", "MainMenu.ContinueClick"}},
+                                            {Key::E, {"Raycasthit.El"}},
+                                            {Key::Space, {"Raycasthit.El"}}});
     menu = static_cast<MainMenu*>(rt->findScript(MainMenu::type()));
     hand = static_cast<Raycasthit*>(rt->findScript(Raycasthit::type()));
     sit = static_cast<KameraAnim*>(rt->findScript(KameraAnim::type()));

@@ -35,11 +35,13 @@ class SceneViewTest : public ::testing::Test {
 };
 
 TEST(FloorBands, EachFloorStartsJustUnderItsSurface) {
+  const FloorBands house{1.5f, 4.2f};
   const struct {
     float y;
     int floor;
   } cases[] = {{1.7f, 0}, {2.8f, 0}, {5.6f, 0}, {5.8f, 1}, {7.0f, 1}, {-1.4f, -1}, {-6.0f, -2}, {23.8f, 5}};
-  for (const auto& c : cases) EXPECT_EQ(floorAt(c.y), c.floor) << c.y;
+  for (const auto& c : cases) EXPECT_EQ(floorAt(house, c.y), c.floor) << c.y;
+  EXPECT_EQ(floorAt(std::nullopt, 7.0f), kAnyFloor) << "a scene with no storeys";
 }
 
 TEST_F(SceneViewTest, ShownMeshesAndLightsWithTheirFloorsAndLooks) {
@@ -96,7 +98,7 @@ TEST_F(SceneViewTest, AViewPutInTheCamerasPlaceTakesTheTorchTheCameraCarries) {
   CameraView walker;
   walker.position = {10, 7.5f, -4};
   walker.rotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
-  carryLights(carried, walker, f.lights);
+  carryLights(carried, walker, rt->floors(), f.lights);
   EXPECT_NEAR(glm::length(spot.position - glm::vec3(9.8f, 7.3f, -4)), 0, 1e-4f) << "in the hand, turned about";
   EXPECT_NEAR(spot.direction.z, -1, 1e-4f);
   EXPECT_EQ(spot.floor, 1);

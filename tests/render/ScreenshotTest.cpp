@@ -21,7 +21,7 @@ class ScreenshotTest : public OffscreenTest {
  protected:
   // Takes the picture; fails the test (and returns an empty image) when it is not written.
   PixelImage shoot(const std::string& scene, const std::string& script = "", int frames = 1,
-                   const std::vector<const ScriptType*>& types = {}) {
+                   const GameTable& game = {}) {
     GameOptions o;
     o.mode = GameMode::Screenshot;
     auto inSource = [](const std::string& p) { return p.empty() || p[0] == '/' ? p : DH_SOURCE_DIR "/" + p; };
@@ -31,7 +31,7 @@ class ScreenshotTest : public OffscreenTest {
     o.frames = frames;
     o.screenshotPath = (fs::temp_directory_path() / ("dh-shot-" + std::to_string(::getpid()) + ".png")).string();
     std::ostringstream out, err;
-    code = takeScreenshot(types, o, out, err);
+    code = takeScreenshot(game, o, out, err);
     EXPECT_EQ(code, 0) << out.str() << err.str();
     auto image = readPng(o.screenshotPath);
     fs::remove(o.screenshotPath);
@@ -178,17 +178,17 @@ float redShare(const PixelImage& image, int x0, int y0, int x1, int y1) {
 }
 
 TEST_F(ScreenshotTest, HouseMenuStoryAndPlayShowTheirScreens) {
-  const auto& types = simScriptTypes();
-  const PixelImage menu = shoot("scenes/house.json", "tests/scenarios/house-main-menu.txt", 1, types);
+  const GameTable& game = simGame();
+  const PixelImage menu = shoot("scenes/house.json", "tests/scenarios/house-main-menu.txt", 1, game);
   ASSERT_EQ(menu.width, 320);
   EXPECT_GT(redShare(menu, 90, 5, 230, 25), 0.05f) << "the title in red at the top";
 
-  const PixelImage story = shoot("scenes/house.json", "tests/scenarios/house-story-page.txt", 1, types);
+  const PixelImage story = shoot("scenes/house.json", "tests/scenarios/house-story-page.txt", 1, game);
   ASSERT_EQ(story.width, 320);
   EXPECT_GT(litShare(story, 70, 50, 250, 150, 120), 0.03f) << "the story's lines in the middle";
   EXPECT_LT(litShare(story, 0, 40, 50, 140, 120), 0.01f) << "and nothing beside them";
 
-  const PixelImage play = shoot("scenes/house.json", "tests/scenarios/house-in-play.txt", 1, types);
+  const PixelImage play = shoot("scenes/house.json", "tests/scenarios/house-in-play.txt", 1, game);
   ASSERT_EQ(play.width, 320);
   EXPECT_GT(brightness(play, 160, 90), brightness(play, 163, 93) + 30) << "the crosshair in the centre";
   EXPECT_GT(litShare(play, 15, 115, 65, 165, 60), 0.1f) << "the stick at the bottom left";
@@ -205,7 +205,7 @@ TEST_F(ScreenshotTest, EveryFloorOfTheHouseIsLitByTheFlashlight) {
       std::ofstream(script) << "load\nset active:MenuCamera false\nteleport -30 " << 2.8f + 4.2f * floor
                             << " 20\nframes 3\nexpect active:FenerLambasi == true\n";
     }
-    const PixelImage room = shoot("scenes/house.json", script, 1, simScriptTypes());
+    const PixelImage room = shoot("scenes/house.json", script, 1, simGame());
     ASSERT_EQ(room.width, 320);
     const float centre = meanBrightness(room, 160, 90, 8);
     EXPECT_GT(centre, 25) << "the flashlight's disc";

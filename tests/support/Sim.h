@@ -13,11 +13,14 @@
 
 #include "engine/runtime/Headless.h"
 #include "engine/scenario/Scenario.h"
+#include "platform/GameTable.h"
 
 namespace dh {
 
 // The game's script types (defined by the dh_sim test library).
 const std::vector<const ScriptType*>& simScriptTypes();
+// The whole game table: its scripts and its controls.
+const GameTable& simGame();
 
 class Sim {
  public:
@@ -33,7 +36,7 @@ class Sim {
     o.runtime.prefsPath = prefsPath_;
     o.runtime.seed = seed;
     rt_ = makeHeadlessRuntime(types, std::move(o));
-    scenario_ = std::make_unique<Scenario>(*rt_, out_, uiHooks(*rt_));
+    scenario_ = std::make_unique<Scenario>(*rt_, out_, uiHooks(*rt_), std::cerr, simGame().look);
   }
   ~Sim() {
     scenario_.reset();

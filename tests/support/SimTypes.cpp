@@ -4,5 +4,6 @@
 namespace dh {
 
 const std::vector<const ScriptType*>& simScriptTypes() { return game::scriptTypes(); }
+const GameTable& simGame() { return game::table(); }
 
 }  // namespace dh

@@ -12,6 +12,20 @@
 #include "Wiring.h"
 
 namespace dh::housegen {
+namespace {
+
+// How far under its surface a floor's band starts: the slab and a hand's breadth below it belong to
+// the floor standing on it.
+constexpr double kBandBelowSurface = 0.3;
+
+// The storeys as the engine draws and lights them, one band per level from the lowest up.
+Json floorBands(const Build& b) {
+  const Json& levels = b.plan().house.at("levels");
+  const int lowest = levels.at("lowest").get<int>();
+  return Json::object({{"base", tidy(b.floorY(lowest) - kBandBelowSurface)}, {"step", levels.at("step")}});
+}
+
+}  // namespace
 
 std::string houseText(const Plan& plan) {
   Build b(plan);
@@ -34,6 +48,7 @@ std::string houseText(const Plan& plan) {
   buildWiring(b);
   Json scene = Json::object();
   scene["name"] = "house";
+  scene["floors"] = floorBands(b);
   scene["objects"] = b.scene().objects();
   return jsonText(scene);
 }
