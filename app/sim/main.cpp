@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
   o.runtime.scenePath = dh::inDataDir(o.runtime.scenePath, DREADHOUSE_DATA_DIR);
 
   auto rt = dh::makeHeadlessRuntime(dh::game::scriptTypes(), std::move(o));
-  dh::Scenario scenario(*rt, std::cout, dh::uiHooks(*rt), std::cerr, dh::game::table().look);
+  dh::Scenario scenario(*rt, std::cout, dh::uiHooks(rt.ui), std::cerr, dh::game::table().look);
   return scenario.run(in, script);
 }

@@ -28,7 +28,7 @@ BENCHMARK_CAPTURE(BM_MakeClip, button, "button")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MakeClip, footsteps, "footsteps")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MakeClip, music_menu, "music_menu")->Unit(benchmark::kMillisecond);
 
-std::unique_ptr<dh::Runtime> house(bool soundDevice) {
+dh::HeadlessRuntime house(bool soundDevice) {
   dh::HeadlessOptions options;
   options.runtime.scenePath = DH_SOURCE_DIR "/scenes/house.json";
   options.soundDevice = soundDevice;
@@ -52,7 +52,7 @@ BENCHMARK(BM_HouseToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_HouseSoundFrame(benchmark::State& state) {
   auto rt = house(true);
   rt->load();
-  dh::AudioScene& sound = *rt->subsystem<dh::AudioScene>();
+  dh::AudioScene& sound = *rt.audio;
   for (const std::string& name : sound.mixer().clipNames()) sound.mixer().prefetch(name);
   for (int i = 0; i < 600; ++i) rt->frame(kFrame);
   for (auto _ : state) {

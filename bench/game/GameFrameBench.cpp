@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/FixedRay.h"
 #include "engine/core/Runtime.h"
 #include "engine/runtime/Headless.h"
 #include "game/ScriptTable.h"
@@ -21,7 +23,7 @@ constexpr float kDt = 1.0f / 60.0f;
 const char* const kScenes[] = {DH_SOURCE_DIR "/scenes/house.json", DH_SOURCE_DIR "/tests/scenes/capture-cycle.json"};
 const char* const kSceneNames[] = {"house", "capture scene"};
 
-std::unique_ptr<dh::Runtime> inPlay(int scene) {
+dh::HeadlessRuntime inPlay(int scene) {
   dh::HeadlessOptions options;
   options.runtime.scenePath = kScenes[scene];
   options.runtime.prefsPath =
@@ -51,7 +53,8 @@ void scriptSteps(const dh::Runtime& rt) {
 void BM_GameLogicFrame(benchmark::State& state) {
   const bool physicsRay = state.range(1) != 0;
   auto rt = inPlay(static_cast<int>(state.range(0)));
-  if (!physicsRay) rt->setRayOverride(dh::Runtime::RayOverride{});  // no hit, answered at once
+  std::optional<dh::FixedRay> noHit;  // answered at once
+  if (!physicsRay) noHit.emplace(*rt).none();
   for (auto _ : state) scriptSteps(*rt);
   state.SetLabel(std::string(kSceneNames[state.range(0)]) +
                  (physicsRay ? ", view ray through the physics world" : ", view ray answered at once"));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FixedRay.h"
 #include "engine/runtime/Headless.h"
 #include "game/ScriptTable.h"
 #include "game/Scripts/Diger/Raycasthit.h"
@@ -19,7 +20,7 @@ namespace {
 using dh::interaction::ChainEntry;
 
 struct Bench {
-  std::unique_ptr<dh::Runtime> rt;
+  dh::HeadlessRuntime rt;
   dh::Raycasthit* r = nullptr;
 
   Bench() {
@@ -82,9 +83,9 @@ void ScanMiss(benchmark::State& s) {
 
 void ViewRayStep(benchmark::State& s, const char* object) {
   auto& b = bench();
-  b.rt->setRayOverride(dh::Runtime::RayOverride{b.rt->findObject(object), 1.0f});
+  dh::FixedRay ray(*b.rt);
+  ray.hit(*b.rt->findObject(object), 1.0f);
   for (auto _ : s) b.r->castViewRay();
-  b.rt->setRayOverride(std::nullopt);
 }
 
 BENCHMARK_CAPTURE(ViewRayStep, LastRow, "Masa");

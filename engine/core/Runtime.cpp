@@ -25,8 +25,6 @@ Runtime::Runtime(const std::vector<const ScriptType*>& types, Options options)
 
 Runtime::~Runtime() { unload(); }
 
-void Runtime::addSubsystem(std::unique_ptr<Subsystem> s) { subsystems_.push_back(std::move(s)); }
-
 const ScriptType* Runtime::scriptType(const std::string& name) const {
   for (const ScriptType* t : types_)
     if (plainName(t->name) == plainName(name)) return t;
@@ -105,11 +103,13 @@ void Runtime::runStep(Script& s, const char* step, const std::function<void()>& 
   try {
     fn();
   } catch (const Fault& f) {
-    const std::string key = s.scriptType().name + "." + step + ": " + f.what();
-    if (faultsSeen_.insert(key).second)
-      std::cerr << "dreadhouse: fault in " << key << " (on '" << static_cast<Object&>(s.object()).path()
-                << "'); the rest of that step was skipped\n";
+    reportFault(s.scriptType().name + "." + step + ": " + f.what(), "on '" + static_cast<Object&>(s.object()).path() + "'");
   }
+}
+
+void Runtime::reportFault(const std::string& key, const std::string& where) {
+  if (faultsSeen_.insert(key).second)
+    std::cerr << "dreadhouse: fault in " << key << " (" << where << "); the rest of that step was skipped\n";
 }
 
 void Runtime::frame(float realDt) {
@@ -236,13 +236,7 @@ RoutineId Runtime::startRoutine(Script& owner, Routine routine) {
 void Runtime::stopRoutine(RoutineId id) { scheduler_->stop(id); }
 
 bool Runtime::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) {
-  if (rayOverride_) {
-    if (!rayOverride_->object || rayOverride_->distance > maxDistance) return false;
-    hit.object = rayOverride_->object;
-    hit.distance = rayOverride_->distance;
-    return true;
-  }
-  return rayFunction_ ? rayFunction_(origin, direction, maxDistance, hit) : false;
+  return rayCaster_ && rayCaster_->cast(origin, direction, maxDistance, hit);
 }
 
 SceneObject* Runtime::mainCamera() {

@@ -1,7 +1,7 @@
 #pragma once
 // The headless runtime: one scene, its objects and scripts, the lifecycle, time, delayed calls and
-// routines, preferences, randomness, and the frame. The renderer, the window, the physics, the audio
-// and the UI hang off it through the subsystem hooks below.
+// routines, preferences, randomness, and the frame. The physics, the audio and the UI hang off it as
+// subsystems; whoever puts it together hands it the view ray's caster and the input explicitly.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +15,7 @@
 #include "engine/core/FloorBands.h"
 #include "engine/core/Object.h"
 #include "engine/core/PrefsFile.h"
+#include "engine/core/RayCaster.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Subsystem.h"
 #include "platform/Engine.h"
@@ -34,12 +35,12 @@ class Runtime final : public Engine, public ActivationListener {
   Runtime(const std::vector<const ScriptType*>& types, Options options);
   ~Runtime() override;
 
-  void addSubsystem(std::unique_ptr<Subsystem> s);
+  // Owned by the runtime, driven in the order added; the returned handle lives as long as the runtime.
   template <class T>
-  T* subsystem() const {
-    for (auto& s : subsystems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+  T& addSubsystem(std::unique_ptr<T> s) {
+    T& added = *s;
+    subsystems_.push_back(std::move(s));
+    return added;
   }
 
   // Loads (or loads again) the scene and runs the creation steps. Throws SceneError on an authoring error.
@@ -65,14 +66,14 @@ class Runtime final : public Engine, public ActivationListener {
   void deliverPointer(Object& receiver, const PointerEvent& e, bool down);
   void queueContact(Object& a, Object& b);  // both sides, delivered at the next frame
 
-  // The view ray override used by the scenario runner: a fixed hit, no hit, or real physics.
-  struct RayOverride {
-    Object* object = nullptr;  // nullptr: no hit
-    float distance = 0;
-  };
-  void setRayOverride(std::optional<RayOverride> o) { rayOverride_ = o; }
-  using RayFunction = std::function<bool(Vec3, Vec3, float, RayHit&)>;
-  void setRayFunction(RayFunction f) { rayFunction_ = std::move(f); }
+  // What answers raycast() (none: nothing is ever hit), and what input() reads (none: an empty input
+  // of the runtime's own). Neither is owned.
+  void setRayCaster(RayCaster* caster) { rayCaster_ = caster; }
+  RayCaster* rayCaster() const { return rayCaster_; }
+  void setInput(Input* in) { input_ = in ? in : ownInput_.get(); }
+  // A fault in a script's step or a UI handler: logged once per distinct `key` ("Type.step: message"),
+  // with where it happened.
+  void reportFault(const std::string& key, const std::string& where);
 
   PrefsFile& prefsFile() { return prefs_; }
   float gameTime() const { return gameTime_; }
@@ -104,7 +105,6 @@ class Runtime final : public Engine, public ActivationListener {
   bool openUrl(const std::string& address) override;
   void quit() override { quit_ = true; }
   void setScriptEnabled(Script& script, bool enabled) override;
-  void setInput(Input* in) { input_ = in; }
 
   // ActivationListener.
   void activationChanging(Object& o, bool shown) override;
@@ -136,8 +136,7 @@ class Runtime final : public Engine, public ActivationListener {
   std::vector<std::pair<Object*, Object*>> contacts_;
   std::vector<std::vector<Script*>> leaving_;  // scripts leaving play, per nested setActive
 
-  std::optional<RayOverride> rayOverride_;
-  RayFunction rayFunction_;
+  RayCaster* rayCaster_ = nullptr;
   std::set<std::string> faultsSeen_;
   float timeScale_ = 1, dt_ = 0, realDt_ = 0, gameTime_ = 0;
   std::uint64_t frameCount_ = 0;

@@ -54,7 +54,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   GameView view;
   const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
   startup.mark("renderer");
-  std::unique_ptr<Runtime> rt;
+  HeadlessRuntime rt;
   try {
     rt = loading.get();
   } catch (const SceneError& e) {
@@ -65,7 +65,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
 
   // The first frame as the player gets it: the scene's own camera (the menu).
   rt->frame(kFrameSeconds);
-  view.draw(*rt, output, rt->gameTime());
+  view.draw(rt, output, rt->gameTime());
   glFinish();
   const double startMs = secondsSince(started) * 1000.0;
   startup.mark("first frame");
@@ -79,7 +79,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
     rt->frame(kFrameSeconds);
     std::optional<CameraView> camera;
     if (!path.empty()) camera = path[static_cast<std::size_t>(i) % path.size()];
-    view.draw(*rt, output, rt->gameTime(), camera);
+    view.draw(rt, output, rt->gameTime(), camera);
     glFinish();
     times.push_back(secondsSince(t));
   }

@@ -20,7 +20,7 @@ void releaseFreedMemory() {
 
 }  // namespace
 
-std::unique_ptr<Runtime> makeGameRuntime(const std::vector<const ScriptType*>& types, const GameOptions& options) {
+HeadlessRuntime makeGameRuntime(const std::vector<const ScriptType*>& types, const GameOptions& options) {
   const bool playing = options.mode == GameMode::Play;
   HeadlessOptions h;
   h.runtime.scenePath = options.scenePath;
@@ -31,7 +31,7 @@ std::unique_ptr<Runtime> makeGameRuntime(const std::vector<const ScriptType*>& t
   return makeHeadlessRuntime(types, std::move(h));
 }
 
-std::future<std::unique_ptr<Runtime>> loadGameRuntime(const std::vector<const ScriptType*>& types,
+std::future<HeadlessRuntime> loadGameRuntime(const std::vector<const ScriptType*>& types,
                                                       GameOptions options, StartupTimes& times) {
   return std::async(std::launch::async, [&types, &times, options = std::move(options)] {
     auto rt = makeGameRuntime(types, options);

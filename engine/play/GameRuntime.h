@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/runtime/Headless.h"
 #include "engine/play/GameOptions.h"
 #include "engine/play/StartupTimes.h"
 
 namespace dh {
 
-std::unique_ptr<Runtime> makeGameRuntime(const std::vector<const ScriptType*>& types, const GameOptions& options);
+HeadlessRuntime makeGameRuntime(const std::vector<const ScriptType*>& types, const GameOptions& options);
 
 // The runtime made and loaded (for a screen of options.size) on a thread of its own, so that the scene
 // loads while the caller opens its window or GL context, which takes the driver tens of milliseconds.
 // get() gives the runtime, or throws what loading threw (a SceneError for a scene that does not load).
 // `times` (marked "scene" when the load ends) must outlive the future.
-std::future<std::unique_ptr<Runtime>> loadGameRuntime(const std::vector<const ScriptType*>& types,
+std::future<HeadlessRuntime> loadGameRuntime(const std::vector<const ScriptType*>& types,
                                                       GameOptions options, StartupTimes& times);
 
 }  // namespace dh

@@ -4,13 +4,15 @@
 
 namespace dh {
 
-void GameView::draw(Runtime& rt, const OutputTarget& output, float time, const std::optional<CameraView>& camera) {
+void GameView::draw(const HeadlessRuntime& game, const OutputTarget& output, float time,
+                    const std::optional<CameraView>& camera) {
+  Runtime& rt = *game;
   scene_.build(rt, frame_, time, &carried_);
   if (camera) {
     frame_.camera = *camera;
     carryLights(carried_, *camera, rt.floors(), frame_.lights);
   }
-  UiScene* ui = rt.subsystem<UiScene>();
+  UiScene* ui = game.ui;
   renderer_.render(frame_, output, ui ? &ui->system().buildDrawList(Vec2(output.width, output.height)) : nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Runtime.h"
+#include "engine/runtime/Headless.h"
 #include "engine/play/SceneView.h"
 #include "engine/render/Renderer.h"
 
@@ -13,7 +14,8 @@ class GameView {
  public:
   // Draws the runtime's current state into `output`. `camera`, when given, replaces the main camera,
   // and the lights that camera objects carry (the player's torch) are carried along with it.
-  void draw(Runtime& rt, const OutputTarget& output, float time, const std::optional<CameraView>& camera = {});
+  void draw(const HeadlessRuntime& game, const OutputTarget& output, float time,
+            const std::optional<CameraView>& camera = {});
   const RenderFrame& lastFrame() const { return frame_; }
   const RenderStats& stats() const { return renderer_.stats(); }
 

@@ -26,11 +26,12 @@ int takeScreenshot(const GameTable& game, const GameOptions& options, std::ostre
     return 1;
   }
   auto rt = makeGameRuntime(game.scripts, options);
+  std::optional<Scenario> scenario;  // kept for the frames after it: what it set (the view ray) holds
   try {
     if (!options.scriptPath.empty()) {
       std::ifstream script(options.scriptPath);
-      Scenario scenario(*rt, out, uiHooks(*rt), std::cerr, game.look);
-      if (const int code = scenario.run(script, options.scriptPath); code != 0) return code;
+      scenario.emplace(*rt, out, uiHooks(rt.ui), std::cerr, game.look);
+      if (const int code = scenario->run(script, options.scriptPath); code != 0) return code;
     }
     if (!rt->loaded()) rt->load();
   } catch (const SceneError& e) {
@@ -41,7 +42,7 @@ int takeScreenshot(const GameTable& game, const GameOptions& options, std::ostre
 
   GameView view;
   const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
-  view.draw(*rt, {target.framebuffer(), options.size.x, options.size.y}, rt->gameTime());
+  view.draw(rt, {target.framebuffer(), options.size.x, options.size.y}, rt->gameTime());
   if (!writePng(options.screenshotPath, readPixels(target.framebuffer(), options.size.x, options.size.y))) {
     err << "dreadhouse: cannot write " << options.screenshotPath << '\n';
     return 1;

@@ -40,7 +40,7 @@ int playInWindow(const GameTable& game, const GameOptions& options,
     return 1;
   }
   times.mark("window");
-  std::unique_ptr<Runtime> rt;
+  HeadlessRuntime rt;
   try {
     rt = loading.get();
     // The scene was loaded for the asked size; a window that came out another size (full screen, a
@@ -55,8 +55,8 @@ int playInWindow(const GameTable& game, const GameOptions& options,
   }
   GameView view;
   times.mark("renderer");
-  InputRouter router(*rt->subsystem<UiScene>(), game.keys);
-  MouseLook mouseLook(*rt->subsystem<UiScene>(), [&](bool on) { window->captureCursor(on); });
+  InputRouter router(*rt.ui, game.keys);
+  MouseLook mouseLook(*rt.ui, [&](bool on) { window->captureCursor(on); });
   AwayPause awayPause;
   GamepadInput pad;
   double last = sys::clockSeconds();
@@ -89,7 +89,7 @@ int playInWindow(const GameTable& game, const GameOptions& options,
     for (const PadBinding* b : padPresses) router.pressFirstShown(b->ops);
     if (minimised) continue;
     rt->frame(dt);
-    view.draw(*rt, {0, size.x, size.y}, clock);
+    view.draw(rt, {0, size.x, size.y}, clock);
     window->swapBuffers();
     if (const double wait = frameCapWait(now, sys::clockSeconds(), rt->prefs().getInt("FrameCap")); wait > 0)
       std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -21,13 +21,17 @@ audio::Mixer::Output soundOutput(const HeadlessOptions& o) {
 
 }  // namespace
 
-std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options) {
-  auto rt = std::make_unique<Runtime>(types, std::move(options.runtime));
-  rt->addSubsystem(std::make_unique<PhysicsScene>(*rt));
-  rt->addSubsystem(std::make_unique<UiScene>(*rt, gameFont()));
-  rt->addSubsystem(std::make_unique<AudioScene>(*rt, soundOutput(options)));
-  rt->addSubsystem(std::make_unique<FigurePoses>(*rt));
-  return rt;
+HeadlessRuntime makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options) {
+  HeadlessRuntime h;
+  h.runtime = std::make_unique<Runtime>(types, std::move(options.runtime));
+  Runtime& rt = *h.runtime;
+  h.physics = &rt.addSubsystem(std::make_unique<PhysicsScene>(rt));
+  h.ui = &rt.addSubsystem(std::make_unique<UiScene>(rt, gameFont()));
+  h.audio = &rt.addSubsystem(std::make_unique<AudioScene>(rt, soundOutput(options)));
+  rt.addSubsystem(std::make_unique<FigurePoses>(rt));
+  rt.setRayCaster(h.physics);
+  rt.setInput(&h.ui->input());
+  return h;
 }
 
 }  // namespace dh

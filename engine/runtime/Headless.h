@@ -14,6 +14,23 @@ struct HeadlessOptions {
   bool soundLoopback = false;  // tests that listen: the mix is rendered on request (before soundDevice)
 };
 
-std::unique_ptr<Runtime> makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options);
+class PhysicsScene;
+class UiScene;
+class AudioScene;
+
+// The runtime with typed handles on its subsystems, which it owns (the handles live as long as it).
+struct HeadlessRuntime {
+  std::unique_ptr<Runtime> runtime;
+  PhysicsScene* physics = nullptr;
+  UiScene* ui = nullptr;
+  AudioScene* audio = nullptr;
+
+  Runtime* operator->() const { return runtime.get(); }
+  Runtime& operator*() const { return *runtime; }
+  void reset() { *this = {}; }
+};
+
+// The physics scene casts the view ray, the UI's pointers are the input.
+HeadlessRuntime makeHeadlessRuntime(const std::vector<const ScriptType*>& types, HeadlessOptions options);
 
 }  // namespace dh

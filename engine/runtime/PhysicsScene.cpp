@@ -22,11 +22,7 @@ bool isBelow(const Object& o, const Object& above) {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(Runtime& rt) : rt_(rt), world_(std::make_unique<physics::PhysicsWorld>()) {
-  rt_.setRayFunction([this](Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) {
-    return raycast(origin, direction, maxDistance, hit);
-  });
-}
+PhysicsScene::PhysicsScene(Runtime& rt) : rt_(rt), world_(std::make_unique<physics::PhysicsWorld>()) {}
 
 void PhysicsScene::attach(const SceneParts& scene) {
   for (Object* o : scene.objects) {
@@ -129,7 +125,7 @@ const Object* PhysicsScene::player() const {
   return nullptr;
 }
 
-bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) {
+bool PhysicsScene::cast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) {
   const void* ignored = player();
   auto found = world_->raycast(origin, direction, maxDistance, ignored);
   // An object hidden since the last step (an item just picked up) is not there to be seen.

@@ -2,7 +2,7 @@
 // The physics world under the scene: a collider, body, hinge or character mover for every object whose
 // scene entry asks for one, kept where the objects are (and the objects where the bodies are), stepped
 // with the game's frame time after the scripts; contact begins go to the scripts at the next frame, and
-// the runtime's view ray is a ray through this world.
+// it casts the runtime's view ray through this world.
 #include <memory>
 #include <vector>
 
@@ -13,7 +13,7 @@
 
 namespace dh {
 
-class PhysicsScene final : public Subsystem {
+class PhysicsScene final : public Subsystem, public RayCaster {
  public:
   explicit PhysicsScene(Runtime& rt);
 
@@ -25,7 +25,7 @@ class PhysicsScene final : public Subsystem {
   // The first thing a ray meets, past the capsule of the body that carries the main camera. Between
   // steps the world is as the last step left it (what scripts moved since is seen from the next frame
   // on), but it never shows a hidden object.
-  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit);
+  bool cast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) override;
 
  private:
   // A collider with no body: static, or moved with its object (kinematic, or a trigger that moves).

@@ -20,7 +20,6 @@ ui::Node& handleNode(Object& owner, const std::string& path, const std::string& 
 }  // namespace
 
 UiScene::UiScene(Runtime& rt, std::shared_ptr<const ui::Font> font) : rt_(rt), ui_(std::move(font)) {
-  rt_.setInput(&ui_.input());
   ui_.setOperationHandler([this](ui::Node& n, const std::string& op) {
     if (const auto it = bindings_.find({&n, op}); it != bindings_.end()) it->second.run(rt_);
   });
@@ -123,8 +122,7 @@ void UiScene::routed(const std::function<void()>& route) {
   try {
     route();
   } catch (const Fault& f) {
-    if (faultsSeen_.insert(f.what()).second)
-      std::cerr << "dreadhouse: fault in a UI handler: " << f.what() << "; the rest of it was skipped\n";
+    rt_.reportFault(std::string("a UI handler: ") + f.what(), "from the screen's pointers");
   }
 }
 

@@ -2,7 +2,7 @@
 // The UI of the loaded scene: a node for every object with UI keys or under a canvas, the widgets
 // attached to their objects for the scripts, shown while their objects are, buttons and toggles bound
 // to script operations, and the pointers of the screen routed to the widgets and to the scripts of the
-// objects they land on. The pointers are also what the scripts read as the engine's input.
+// objects they land on. The pointers are also what the scripts read as the engine's input (input()).
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +30,7 @@ class UiScene final : public Subsystem {
   void beforeScripts(float dt, float realDt) override;
 
   ui::System& system() { return ui_; }
+  Input& input() { return ui_.input(); }
 
   // Pointer events from the screen in pixels, between frames: -1 is the mouse, touches are 0, 1, ...
   void pointerDown(int pointerId, Vec2 pos);
@@ -65,7 +66,6 @@ class UiScene final : public Subsystem {
   ui::System ui_;
   std::map<const ui::Node*, Object*> objects_;
   std::map<std::pair<const ui::Node*, std::string>, UiBinding> bindings_;  // by node and operation text
-  std::set<std::string> faultsSeen_;
 };
 
 }  // namespace dh

@@ -113,11 +113,11 @@ void expect(Scenario& s, const ScenarioLine& l) {
 void ray(Scenario& s, const ScenarioLine& l) {
   Runtime& rt = s.runtime();
   const std::string& what = l.args[0];
-  if (l.args.size() == 1 && what == "none") return rt.setRayOverride(Runtime::RayOverride{});
-  if (l.args.size() == 1 && what == "physics") return rt.setRayOverride(std::nullopt);
+  if (l.args.size() == 1 && what == "none") return s.fixedRay().none();
+  if (l.args.size() == 1 && what == "physics") return s.fixedRay().letThrough();
   if (l.args.size() != 2) bad("ray REF DISTANCE, ray none or ray physics");
   Object& o = objectOf(rt, what);
-  rt.setRayOverride(Runtime::RayOverride{&o, scenario::toFloatIn(l.args[1], 0, 1e6f, "the distance")});
+  s.fixedRay().hit(o, scenario::toFloatIn(l.args[1], 0, 1e6f, "the distance"));
 }
 
 void joystick(Scenario& s, const ScenarioLine& l) {

@@ -11,6 +11,11 @@ namespace dh {
 Scenario::Scenario(Runtime& rt, std::ostream& out, UiHooks ui, std::ostream& err, LookControl look)
     : rt_(rt), out_(out), err_(err), ui_(std::move(ui)), look_(std::move(look)) {}
 
+FixedRay& Scenario::fixedRay() {
+  if (!fixedRay_) fixedRay_ = std::make_unique<FixedRay>(rt_);
+  return *fixedRay_;
+}
+
 std::string Scenario::get(const std::string& target) { return scenario::getTarget(rt_, target); }
 
 void Scenario::set(const std::string& target, const std::string& value) { scenario::setTarget(rt_, target, value); }

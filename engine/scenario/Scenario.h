@@ -6,6 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include <memory>
+
+#include "engine/core/FixedRay.h"
 #include "engine/core/Runtime.h"
 #include "engine/scenario/Error.h"
 #include "engine/scenario/Parse.h"
@@ -42,6 +45,9 @@ class Scenario {
   // Where a line is, for a warning: "SCRIPT:N" while `run` plays a script, "line N" otherwise.
   std::string where(const ScenarioLine& line) const;
   void frames(long n, float dt);
+  // The fixed answer `ray` puts in front of the runtime's view ray, there from the first `ray` on
+  // until the scenario goes.
+  FixedRay& fixedRay();
 
  private:
   Runtime& rt_;
@@ -50,6 +56,7 @@ class Scenario {
   UiHooks ui_;
   std::string name_;  // of the script `run` plays
   LookControl look_;
+  std::unique_ptr<FixedRay> fixedRay_;
   scenario::Pointers pointers_{ui_};
 };
 

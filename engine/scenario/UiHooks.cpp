@@ -4,8 +4,7 @@
 
 namespace dh {
 
-UiHooks uiHooks(Runtime& rt) {
-  UiScene* ui = rt.subsystem<UiScene>();
+UiHooks uiHooks(UiScene* ui) {
   if (!ui) return {};
   return {
       .press = [ui](Object& o) { return ui->press(o); },

@@ -18,7 +18,9 @@ struct UiHooks {
   std::function<void(Phase, int pointerId, Vec2 position)> pointer;
 };
 
-// The hooks of a runtime's UI subsystem; empty when it has none.
-UiHooks uiHooks(Runtime& rt);
+class UiScene;
+
+// The hooks of a runtime's UI subsystem; empty when there is none.
+UiHooks uiHooks(UiScene* ui);
 
 }  // namespace dh

@@ -76,7 +76,7 @@ Bot::Bot(Sim& sim, const HouseMap& map, float dt)
     : sim_(sim),
       rt_(sim.runtime()),
       map_(map),
-      ui_(*rt_.subsystem<UiScene>()),
+      ui_(sim.ui()),
       dt_(dt),
       sensitivity_(std::stof(sim.get("KameraMove.Sensitivy"))),
       body_(found(rt_, "Cube.066")),

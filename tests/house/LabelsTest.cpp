@@ -15,7 +15,7 @@ class Labels : public dh::test::LoadedHouse {};
 TEST_F(Labels, NoGlyphFallsOutsideItsLabelInAnyLanguageOnDesktopOrPhone) {
   constexpr float kHair = 0.5f;  // reference units of rounding
   dh::Runtime& rt = sim->runtime();
-  dh::UiScene& ui = *rt.subsystem<dh::UiScene>();
+  dh::UiScene& ui = sim->ui();
   int checked = 0;
   for (const char* language : {"English", "Turkce", "Deutsch", "Espanol", "Francais", "Portugues"}) {
     ASSERT_TRUE(sim->run(std::string("call MainMenu.") + language)) << language;

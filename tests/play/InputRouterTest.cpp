@@ -76,7 +76,7 @@ class InputRouterTest : public ::testing::Test {
     o.runtime.screen = {1280, 720};
     rt = makeHeadlessRuntime({&MainMenu::type(), &Raycasthit::type(), &KameraAnim::type(), &LookProbe::type()}, std::move(o));
     rt->load();
-    ui = rt->subsystem<UiScene>();
+    ui = rt.ui;
     router.emplace(*ui, std::vector<KeyBinding>{{Key::Escape, {"MainMenu.PauseClick", "MainMenu.ContinueClick"}},
                                             {Key::E, {"Raycasthit.El"}},
                                             {Key::Space, {"Raycasthit.El"}}});
@@ -100,7 +100,7 @@ class InputRouterTest : public ::testing::Test {
   }
   Joystick& stick() { return *rt->findObject("Stick")->joystick(); }
 
-  std::unique_ptr<Runtime> rt;
+  HeadlessRuntime rt;
   UiScene* ui = nullptr;
   std::optional<InputRouter> router;
   MainMenu* menu = nullptr;

@@ -30,7 +30,7 @@ class SceneViewTest : public ::testing::Test {
       if (glm::length(glm::vec3(m.world[3]) - centre) < 1e-4f) return &m;
     return nullptr;
   }
-  std::unique_ptr<Runtime> rt;
+  HeadlessRuntime rt;
   SceneView view;
 };
 

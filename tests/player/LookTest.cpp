@@ -137,7 +137,7 @@ TEST(TouchField, FollowsTheFingerThatPressedItByItsIdWhateverLiftsBefore) {
   dh::Sim sim(kScene);
   sim.run("load\nframes 1 0.02");
   auto& rt = sim.runtime();
-  dh::UiScene& ui = *rt.subsystem<dh::UiScene>();
+  dh::UiScene& ui = sim.ui();
   const dh::Vec2 c = *ui.rectCentre(*rt.findObject("Canvas/TouchField"));
   auto dish = [&] { return sim.get("FixedTouchField.TouchDish"); };
   auto text = [](dh::Vec2 v) { return dh::floatText(v.x) + " " + dh::floatText(v.y); };

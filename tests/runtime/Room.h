@@ -16,7 +16,7 @@ namespace dh::test {
 
 class Room {
  public:
-  Room() : rt_(makeHeadlessRuntime(physicsProbeTypes(), options())), scenario_(*rt_, out_, uiHooks(*rt_)) {
+  Room() : rt_(makeHeadlessRuntime(physicsProbeTypes(), options())), scenario_(*rt_, out_, uiHooks(rt_.ui)) {
     run("load");
   }
 
@@ -49,7 +49,7 @@ class Room {
     return o;
   }
   std::ostringstream out_;
-  std::unique_ptr<Runtime> rt_;
+  HeadlessRuntime rt_;
   Scenario scenario_;
 };
 

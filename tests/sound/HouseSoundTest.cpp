@@ -19,7 +19,7 @@ TEST(HouseSound, EverySourceIsHeardWhenPlayed) {
   options.soundLoopback = true;
   auto rt = makeHeadlessRuntime(game::scriptTypes(), options);
   rt->load();
-  AudioScene& sound = *rt->subsystem<AudioScene>();
+  AudioScene& sound = *rt.audio;
 
   std::vector<Object*> sources;
   for (const auto& o : rt->objects())

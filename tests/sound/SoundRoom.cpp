@@ -42,8 +42,9 @@ const std::vector<const ScriptType*> kTypes = {&PlayOnShow::type()};
 SoundRoom::SoundRoom(audio::Mixer::Output output) : SoundRoom([output] {
   Runtime::Options options;
   options.scenePath = kScene;
-  auto rt = std::make_unique<Runtime>(kTypes, options);
-  rt->addSubsystem(std::make_unique<AudioScene>(*rt, output));
+  HeadlessRuntime rt;
+  rt.runtime = std::make_unique<Runtime>(kTypes, options);
+  rt.audio = &rt->addSubsystem(std::make_unique<AudioScene>(*rt, output));
   return rt;
 }()) {}
 
@@ -54,7 +55,7 @@ SoundRoom SoundRoom::gamePath(bool soundDevice) {
   return SoundRoom(makeHeadlessRuntime(kTypes, options));
 }
 
-SoundRoom::SoundRoom(std::unique_ptr<Runtime> rt) : rt_(std::move(rt)), sound_(rt_->subsystem<AudioScene>()) {
+SoundRoom::SoundRoom(HeadlessRuntime rt) : rt_(std::move(rt)), sound_(rt_.audio) {
   mixer().addClip("tone440", tone({440, 440}));
   mixer().addClip("two_tones", tone({440, 880}));
   rt_->load();

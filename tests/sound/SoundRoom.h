@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/AudioScene.h"
+#include "engine/runtime/Headless.h"
 
 namespace dh::test {
 
@@ -27,9 +28,9 @@ class SoundRoom {
   std::vector<float> runStereo(float seconds);
 
  private:
-  explicit SoundRoom(std::unique_ptr<Runtime> rt);
+  explicit SoundRoom(HeadlessRuntime rt);
 
-  std::unique_ptr<Runtime> rt_;
+  HeadlessRuntime rt_;
   AudioScene* sound_;
 };
 

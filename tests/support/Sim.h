@@ -36,11 +36,11 @@ class Sim {
     o.runtime.prefsPath = prefsPath_;
     o.runtime.seed = seed;
     rt_ = makeHeadlessRuntime(types, std::move(o));
-    scenario_ = std::make_unique<Scenario>(*rt_, out_, uiHooks(*rt_), std::cerr, simGame().look);
+    scenario_ = std::make_unique<Scenario>(*rt_, out_, uiHooks(rt_.ui), std::cerr, simGame().look);
   }
   ~Sim() {
     scenario_.reset();
-    rt_.reset();
+    rt_ = {};
     std::filesystem::remove(prefsPath_);
     std::filesystem::remove(prefsPath_ + ".corrupt");
   }
@@ -70,6 +70,7 @@ class Sim {
     }
   }
   Runtime& runtime() { return *rt_; }
+  UiScene& ui() { return *rt_.ui; }
   const std::string& prefsPath() const { return prefsPath_; }
   std::string output() const { return out_.str(); }
 
@@ -80,7 +81,7 @@ class Sim {
   }
   std::string prefsPath_;
   std::ostringstream out_;
-  std::unique_ptr<Runtime> rt_;
+  HeadlessRuntime rt_;
   std::unique_ptr<Scenario> scenario_;
 };
 

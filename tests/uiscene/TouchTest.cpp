@@ -16,7 +16,7 @@ TEST_F(UiSceneTest, ADragIsAFingerOnTheFieldsCentre) {
   sim.run("set active:Field false\ndrag 4 4 Field\nset active:Field true\nexpect TouchProbe.pressed == false\n"
           "frames 1\nexpect TouchProbe.touches == 1\ndrag 0 0\nframes 1\nexpect TouchProbe.touches == 0");
 
-  const UiHooks hooks = uiHooks(sim.runtime());
+  const UiHooks hooks = uiHooks(&sim.ui());
   EXPECT_FALSE(hooks.rectCentre(object("Logic")));
 }
 
@@ -46,7 +46,7 @@ TEST_F(UiSceneTest, TheRunnerDrivesTheMouseAndASecondFinger) {
           "expect MenuProbe.v != 0\npointer 1 up\nframes 1\nexpect TouchProbe.touches == 1\n"
           "pointer 0 up\nframes 1\nexpect TouchProbe.touches == 0\nexpect TouchProbe.pressed == false");
 
-  Scenario sc(sim.runtime(), std::cout, uiHooks(sim.runtime()));
+  Scenario sc(sim.runtime(), std::cout, uiHooks(&sim.ui()));
   for (const char* line : {"pointer 1 up", "pointer 1 move 5 5", "pointer 10 down 5 5", "pointer -1 down 5 5",
                            "pointer 2 down Logic", "pointer 2 lift", "pointer 2 up 5 5", "pointer 2 down 5"})
     EXPECT_THROW(sc.runLine(line, 1), ScenarioError) << line;

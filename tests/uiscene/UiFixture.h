@@ -8,7 +8,7 @@ namespace dh::test {
 
 struct UiSceneTest : ::testing::Test {
   Sim sim{DH_SOURCE_DIR "/tests/scenes/ui-widgets.json", 1, uiProbeTypes()};
-  UiScene& ui = *sim.runtime().subsystem<UiScene>();
+  UiScene& ui = sim.ui();
 
   UiSceneTest() { sim.run("load"); }
   Object& object(const std::string& path) { return *sim.runtime().findObject(path); }

@@ -20,7 +20,7 @@ TEST_F(UiSceneTest, ButtonsRunTheirOperationOnlyWhileShown) {
   EXPECT_EQ(sim.get("Logic/MenuProbe.plays"), "3");
 
   sim.run("expect text:Label == Play\nexpect enabled:Play == true");
-  const UiHooks hooks = uiHooks(sim.runtime());
+  const UiHooks hooks = uiHooks(&sim.ui());
   EXPECT_FALSE(hooks.press(object("Label")));
   EXPECT_FALSE(hooks.press(object("Logic")));
 }
