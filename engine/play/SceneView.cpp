@@ -71,17 +71,20 @@ CameraView cameraViewOf(const Object& o, const std::optional<FloorBands>& floors
   return c;
 }
 
-void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried) const {
+void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried) {
   frame.meshes.clear();
   frame.lights.clear();
   if (carried) carried->clear();
   std::uint64_t statics = 0;
+  shownStatics_.clear();
   const std::optional<FloorBands>& floors = rt.floors();
   for (const auto& o : rt.objects()) {
     if ((!o->mesh && !o->light) || !o->activeInHierarchy()) continue;
-    if (o->mesh) {
+    if (o->mesh && o->isStatic) {
+      shownStatics_.push_back(o.get());
+      mix(statics, std::hash<const Object*>{}(o.get()));
+    } else if (o->mesh) {
       frame.meshes.push_back(instanceOf(*o, floors));
-      if (o->isStatic) mix(statics, std::hash<const Object*>{}(o.get()));
     }
     if (!o->light) continue;
     frame.lights.push_back(lightOf(*o, floors));
@@ -91,6 +94,12 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
     const Light& l = frame.lights.back();
     carried->push_back({frame.lights.size() - 1, toCamera * (l.position - camera->position()), toCamera * l.direction});
   }
+  if (statics != staticsVersion_ || statics_.size() != shownStatics_.size()) {
+    statics_.clear();
+    for (const Object* o : shownStatics_) statics_.push_back(instanceOf(*o, floors));
+    staticsVersion_ = statics;
+  }
+  frame.meshes.insert(frame.meshes.end(), statics_.begin(), statics_.end());
   frame.staticVersion = statics;
   if (auto* camera = dynamic_cast<const Object*>(rt.mainCamera())) frame.camera = cameraViewOf(*camera, floors);
   frame.ambient = mood.ambient;

@@ -30,11 +30,17 @@ struct CarriedLight {
 
 class SceneView {
  public:
-  // Fills `frame` (its mesh and light lists reused) from the runtime's shown objects. Static meshes
-  // are listed on every frame; the frame's staticVersion changes only when they do (a load, a static
-  // object shown or hidden). `carried`, when given, gets the lights carried by camera objects.
-  void build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried = nullptr) const;
+  // Fills `frame` (its mesh and light lists reused) from the runtime's shown objects, the moving
+  // meshes first, then the static ones. The frame's staticVersion changes only when the set of shown
+  // static meshes does (a load, a static object shown or hidden); their instances are made again only
+  // then. `carried`, when given, gets the lights carried by camera objects.
+  void build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried = nullptr);
   Mood mood;
+
+ private:
+  std::vector<const Object*> shownStatics_;  // this frame's, in scene order
+  std::vector<MeshInstance> statics_;        // made for staticsVersion_
+  std::uint64_t staticsVersion_ = 0;
 };
 
 // Places the carried lights as their cameras would hold them if they stood at `view`.

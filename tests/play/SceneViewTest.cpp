@@ -113,7 +113,11 @@ TEST_F(SceneViewTest, StaticVersionChangesOnlyWithTheStaticMeshes) {
   const std::uint64_t shown = build().staticVersion;
   EXPECT_NE(shown, first);
   rt->findObject("Upstairs")->setActive(false);
-  EXPECT_NE(build().staticVersion, shown) << "a hidden parent hides its static children";
+  const RenderFrame upstairsHidden = build();
+  EXPECT_NE(upstairsHidden.staticVersion, shown) << "a hidden parent hides its static children";
+  EXPECT_EQ(find(upstairsHidden, {0, 5.9f, 0}), nullptr) << "and leaves them out of the list";
+  rt->findObject("Upstairs")->setActive(true);
+  EXPECT_NE(find(build(), {0, 5.9f, 0}), nullptr) << "shown again, listed again";
 }
 
 TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
@@ -130,7 +134,8 @@ TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
     EXPECT_GT(glm::dot(glm::normalize(step), ahead), 0.99f) << i;
   }
   EXPECT_TRUE(benchmarkPath({}, 600).empty());
-  EXPECT_TRUE(benchmarkPath({build().meshes[0]}, 600).empty()) << "a lone slab is a roof";
+  const RenderFrame f = build();
+  EXPECT_TRUE(benchmarkPath({*find(f, {0, 1.7f, 0})}, 600).empty()) << "a lone slab is a roof";
 }
 
 }  // namespace

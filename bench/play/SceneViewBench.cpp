@@ -1,0 +1,29 @@
+// The scene as the renderer gets it, every frame: the house's shown meshes and lights listed into a
+// render frame (no GL needed).
+#include <benchmark/benchmark.h>
+
+#include "engine/play/SceneView.h"
+#include "engine/runtime/Headless.h"
+#include "game/ScriptTable.h"
+
+namespace {
+
+void BM_HouseSceneView(benchmark::State& state) {
+  dh::HeadlessOptions options;
+  options.runtime.scenePath = DH_SOURCE_DIR "/scenes/house.json";
+  auto rt = dh::makeHeadlessRuntime(dh::game::scriptTypes(), options);
+  rt->load();
+  rt->frame(1.0f / 60);
+  dh::SceneView view;
+  dh::RenderFrame frame;
+  for (auto _ : state) {
+    view.build(*rt, frame, 0);
+    benchmark::DoNotOptimize(frame.meshes.data());
+  }
+  state.counters["meshes"] = static_cast<double>(frame.meshes.size());
+}
+BENCHMARK(BM_HouseSceneView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
