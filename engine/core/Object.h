@@ -103,7 +103,6 @@ class Object final : public SceneObject {
   RigidBody* body_ = nullptr;
   HingeJoint* hinge_ = nullptr;
   void* uiNode = nullptr;    // the UI system's node for this object, if any
-  void* physics = nullptr;   // the physics bridge's record for this object, if any
 
  private:
   // The world transform and the shown-in-hierarchy state are kept until this object or one above it

@@ -29,7 +29,6 @@ class Scheduler {
   // made), then the routines. What is scheduled while this runs waits for the next frame.
   void runDue(float now);
   void clear();
-  std::size_t pendingCalls() const { return calls_.size(); }
 
  private:
   struct Call {

@@ -73,8 +73,7 @@ std::vector<const Object*> openersOf(const Object& item) {
 }  // namespace
 
 Bot::Bot(Sim& sim, const HouseMap& map, float dt)
-    : sim_(sim),
-      rt_(sim.runtime()),
+    : rt_(sim.runtime()),
       map_(map),
       ui_(sim.ui()),
       dt_(dt),

@@ -80,7 +80,6 @@ class Bot {
   // A drawer, door or cushion the bot has met stands away from where it first saw it.
   bool isOpen(const Object& o) const;
 
-  Sim& sim_;
   Runtime& rt_;
   const HouseMap& map_;
   UiScene& ui_;

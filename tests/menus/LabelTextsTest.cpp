@@ -48,7 +48,7 @@ TEST(LabelTexts, StoriesShowNoMissingGlyphs) {
                                    std::pair{"Canvas/Ending/Text", "story.ending"}}) {
       const std::string shown = sim.get(std::string("text:") + page);
       const auto label = std::find_if(labelTexts().begin(), labelTexts().end(),
-                                      [&](const LabelText& t) { return std::string(t.id) == id; });
+                                      [&, id = id](const LabelText& t) { return std::string(t.id) == id; });
       ASSERT_NE(label, labelTexts().end());
       EXPECT_EQ(shown, label->text[language]) << id << " in language " << language;
       for (const char32_t cp : ui::decodeUtf8(shown))
