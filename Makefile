@@ -1,6 +1,7 @@
 # The two commands a newcomer needs: `make play` and `make test`.
 BUILD      ?= build/release
 TEST_BUILD ?= build/test
+CLANG_BUILD ?= build/clang
 JOBS       ?= $(shell nproc)
 FUZZ_BUILD ?= build/fuzz
 # Seconds each fuzz target runs in `make fuzz`; `make test` runs each for 60.
@@ -23,11 +24,27 @@ build: deps
 play: build
 	@$(BUILD)/app/dreadhouse $(ARGS)
 
+# The builds `make test` makes stop at a compiler warning.
 build-test: deps
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDREADHOUSE_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDREADHOUSE_SANITIZE=ON -DDREADHOUSE_WERROR=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
-test: build-test web
+# The whole tree built with clang as well (the phone and browser toolchains are clang's): no
+# sanitizers, and its tests are not run (the GCC build's are).
+build-clang: deps
+	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DDREADHOUSE_WERROR=ON >/dev/null
+	@cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# clang-tidy's bug-prone and performance checks (.clang-tidy) over the game, the engine and the tools.
+tidy: build-clang
+	@run-clang-tidy -p $(CLANG_BUILD) -j $(JOBS) -quiet '$(CURDIR)/(engine|game|platform|app|tools)/'
+
+# Formats every C++ file in git with .clang-format.
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+test: build-test build-clang web
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 	@$(MAKE) --no-print-directory test-web

@@ -165,7 +165,7 @@ D readKeys(const Context& cx, const json& j, const char* what, Key<D, M>... keys
 
 MeshDesc parseMesh(const Context& cx, const json& j) {
   using D = MeshDesc;
-  const D m = readKeys(cx, j, "mesh", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"color", &D::color},
+  D m = readKeys(cx, j, "mesh", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"color", &D::color},
                        Key{"emissive", &D::emissive}, Key{"material", &D::material});
   if (!materialNamed(m.material)) cx.fail("unknown material '" + m.material + "'");
   return m;
@@ -229,7 +229,7 @@ LightDesc parseLight(const Context& cx, const json& j) {
 
 SoundDesc parseSound(const Context& cx, const json& j) {
   using D = SoundDesc;
-  const D s = readKeys(cx, j, "sound", Key{"clip", &D::clip}, Key{"volume", &D::volume}, Key{"pitch", &D::pitch},
+  D s = readKeys(cx, j, "sound", Key{"clip", &D::clip}, Key{"volume", &D::volume}, Key{"pitch", &D::pitch},
                        Key{"loop", &D::loop}, Key{"playOnEnable", &D::playOnEnable}, Key{"spatial", &D::spatial},
                        Key{"mute", &D::mute}, Key{"enabled", &D::enabled});
   if (s.clip.empty()) cx.fail("a sound needs a clip");

@@ -54,7 +54,7 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
     else if (a == "--screenshot") {
       o.mode = GameMode::Screenshot;
       o.screenshotPath = value;
-    } else if (a == "--seed" && number(value, o.seed)) {
+    } else if (a == "--seed" && number(value, o.seed)) {  // NOLINT(bugprone-branch-clone): each reads its value
     } else if (a == "--size" && sizeOf(value, o.size)) {
     } else if (a == "--frames" && number(value, o.frames) && o.frames >= 0) {
       framesGiven = true;

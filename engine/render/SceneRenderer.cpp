@@ -55,6 +55,7 @@ std::string glsl(const std::string& body, unsigned effects = 0, int spots = 0, i
   defines.push_back("SPOT_LIGHTS " + std::to_string(spots));
   defines.push_back("POINT_LIGHTS " + std::to_string(points));
   std::vector<const char*> names;
+  names.reserve(defines.size());
   for (const std::string& d : defines) names.push_back(d.c_str());
   return glslSource(body.c_str(), names);
 }

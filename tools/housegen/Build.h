@@ -11,7 +11,7 @@
 
 namespace dh::housegen {
 
-struct Plan {
+struct Plan {  // NOLINT(bugprone-exception-escape): the moves are nlohmann's and std::string's, which do not throw
   Json house, drawers, furniture, items, threats, ui, wiring, turning, decor, figures;
   Json labels;  // the game's label texts (scenes/texts/labels.json), in label order
   std::string dir;
