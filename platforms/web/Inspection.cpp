@@ -39,7 +39,7 @@ std::string inspectObject(WebGame& game, const std::string& path) {
   if (!o) return answer.dump();
   answer["active"] = o->activeInHierarchy();
   answer["centre"] = nullptr;
-  UiScene* ui = rt->subsystem<UiScene>();
+  UiScene* ui = game.ui();
   if (const auto centre = ui ? ui->rectCentre(*o) : std::nullopt) {
     const PageCanvas canvas = fitCanvasToPage();
     answer["centre"] = json::array({centre->x / canvas.pixelRatio, (canvas.height - centre->y) / canvas.pixelRatio});

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kPauseOperation = "MainMenu.PauseClick";
 }  // namespace
 
-WebGame::WebGame(const std::vector<const ScriptType*>& types, const GameOptions& options, StartupTimes& times)
-    : times_(times), loading_(loadGameRuntime(types, options, times)) {
+WebGame::WebGame(const GameTable& game, const GameOptions& options, StartupTimes& times)
+    : times_(times), keys_(game.keys), loading_(loadGameRuntime(game.scripts, options, times)) {
   view_.emplace();  // compiles the shaders while the scene loads
   times_.mark("renderer");
 }
@@ -32,14 +32,14 @@ bool WebGame::start() {
     EM_ASM({ Module.gameOver && Module.gameOver('error'); });
     return false;
   }
-  router_.emplace(*rt_->subsystem<UiScene>());
+  router_.emplace(*rt_.ui, keys_);
   return true;
 }
 
 bool WebGame::frame() {
-  if (!rt_) {
+  if (!rt_.runtime) {
     if (!start()) return false;
-    if (!rt_) return true;  // still loading: the page shows its own loading screen
+    if (!rt_.runtime) return true;  // still loading: the page shows its own loading screen
   }
   const double begun = emscripten_get_now();
   const float dt = clock_.begin(begun);
@@ -47,7 +47,7 @@ bool WebGame::frame() {
   rt_->setScreenSize(Vec2(canvas.width, canvas.height));
   router_->route(queue_.drain(), queue_.keyAxes());
   rt_->frame(dt);
-  view_->draw(*rt_, {0, canvas.width, canvas.height, canvas.pixelRatio}, clock_.time());
+  view_->draw(rt_, {0, canvas.width, canvas.height, canvas.pixelRatio}, clock_.time());
   clock_.worked(emscripten_get_now() - begun);
   if (clock_.frames() == 1) {
     times_.mark("first frame");
@@ -62,7 +62,7 @@ bool WebGame::frame() {
 }
 
 void WebGame::hidden() {
-  if (UiScene* ui = rt_ ? rt_->subsystem<UiScene>() : nullptr) ui->pressButtonBoundTo(kPauseOperation);
+  if (UiScene* ui = rt_.ui) ui->pressButtonBoundTo(kPauseOperation);
 }
 
 }  // namespace dh::web

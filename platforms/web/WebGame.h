@@ -14,7 +14,8 @@
 #include "engine/play/GameView.h"
 #include "engine/play/InputRouter.h"
 #include "engine/play/StartupTimes.h"
-#include "platform/ScriptType.h"
+#include "engine/runtime/Headless.h"
+#include "platform/GameTable.h"
 #include "platforms/web/FrameClock.h"
 #include "platforms/web/PageInput.h"
 
@@ -22,13 +23,14 @@ namespace dh::web {
 
 class WebGame {
  public:
-  WebGame(const std::vector<const ScriptType*>& types, const GameOptions& options, StartupTimes& times);
+  WebGame(const GameTable& game, const GameOptions& options, StartupTimes& times);
   // One browser frame; false once the game is over (quit, or the scene did not load).
   bool frame();
   // The page went out of sight: the game pauses as the pause button would.
   void hidden();
 
-  Runtime* runtime() { return rt_.get(); }
+  Runtime* runtime() { return rt_.runtime.get(); }
+  UiScene* ui() { return rt_.ui; }
   const GameView* view() const { return view_ ? &*view_ : nullptr; }
   const FrameClock& clock() const { return clock_; }
 
@@ -36,8 +38,9 @@ class WebGame {
   bool start();
 
   StartupTimes& times_;
-  std::future<std::unique_ptr<Runtime>> loading_;
-  std::unique_ptr<Runtime> rt_;
+  std::vector<KeyBinding> keys_;
+  std::future<HeadlessRuntime> loading_;
+  HeadlessRuntime rt_;
   std::optional<GameView> view_;
   std::optional<InputRouter> router_;
   InputQueue queue_;

@@ -67,7 +67,7 @@ int main() {
   auto options = dh::parseGameOptions({}, DREADHOUSE_DATA_DIR, error);
   const dh::web::PageCanvas canvas = dh::web::fitCanvasToPage();
   options->size = {canvas.width, canvas.height};
-  game = std::make_unique<dh::web::WebGame>(dh::game::scriptTypes(), *options, *times);
+  game = std::make_unique<dh::web::WebGame>(dh::game::table(), *options, *times);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
   emscripten_set_main_loop_arg(frame, nullptr, 0, EM_FALSE);
   return 0;
