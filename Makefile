@@ -29,6 +29,7 @@ build-test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDREADHOUSE_SANITIZE=ON -DDREADHOUSE_WERROR=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
+.PHONY: build-clang tidy format
 # The whole tree built with clang as well (the phone and browser toolchains are clang's): no
 # sanitizers, and its tests are not run (the GCC build's are).
 build-clang: deps
