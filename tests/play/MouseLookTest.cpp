@@ -34,7 +34,7 @@ class MouseLookTest : public ::testing::Test {
     o.runtime.screen = {1280, 720};
     rt = makeHeadlessRuntime({&LookProbe::type()}, std::move(o));
     rt->load();
-    ui = rt->subsystem<UiScene>();
+    ui = rt.ui;
     look.emplace(*ui, [this](bool on) { cursorCaptured = on; });
     probe = static_cast<LookProbe*>(rt->findScript(LookProbe::type()));
   }
@@ -50,7 +50,7 @@ class MouseLookTest : public ::testing::Test {
   }
   static InputEvent mouse(InputKind kind, Vec2 at) { return {.kind = kind, .pointerId = kMousePointer, .position = at}; }
 
-  std::unique_ptr<Runtime> rt;
+  HeadlessRuntime rt;
   UiScene* ui = nullptr;
   std::optional<MouseLook> look;
   LookProbe* probe = nullptr;

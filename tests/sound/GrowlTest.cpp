@@ -30,7 +30,7 @@ TEST(Growl, ACaptureSoundsItOnceAsWhenPlayedOnce) {
   options.soundLoopback = true;
   auto rt = makeHeadlessRuntime(game::scriptTypes(), options);
   rt->load();
-  audio::Mixer& mixer = rt->subsystem<AudioScene>()->mixer();
+  audio::Mixer& mixer = rt.audio->mixer();
   rt->frame(kFrame);
   SoundSource* growl = nullptr;
   for (const auto& o : rt->objects()) {
