@@ -40,7 +40,7 @@ class FigureRoom {
   Runtime& runtime() { return *rt_; }
 
  private:
-  std::unique_ptr<Runtime> rt_;
+  HeadlessRuntime rt_;
 };
 
 // A joint's turn about x from its rest, degrees in (-180, 180]: negative swings a limb forward.
