@@ -131,8 +131,8 @@ TEST_F(ScreenshotTest, AMonsterInTheTorchShowsItsEyesAndAStandingFigureNearAndFa
       std::ifstream in(std::string(DH_SOURCE_DIR) + "/" + c.script);
       std::ofstream(hiddenScript) << in.rdbuf() << "set active:Korku1 false\nframes 1\n";
     }
-    const PixelImage shown = shoot("scenes/house.json", c.script, 1, simScriptTypes());
-    const PixelImage hidden = shoot("scenes/house.json", hiddenScript, 1, simScriptTypes());
+    const PixelImage shown = shoot("scenes/house.json", c.script, 1, simGame());
+    const PixelImage hidden = shoot("scenes/house.json", hiddenScript, 1, simGame());
     ASSERT_EQ(shown.width, 320);
     ASSERT_EQ(hidden.width, 320);
     int eyes = 0;
