@@ -16,7 +16,7 @@ std::vector<InputEvent> MouseLook::filter(const std::vector<InputEvent>& events)
         capture_(true);
       }
     }
-    if (field_ && e.kind == InputKind::KeyDown && e.key == Key::Escape) release(out);
+    if (field_ && e.kind == InputKind::KeyDown && (e.key == Key::Escape || e.key == Key::Pause)) release(out);
     out.push_back(e);
   }
   return out;

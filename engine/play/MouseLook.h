@@ -1,7 +1,7 @@
 #pragma once
 // Mouse look on the desktop, the way first-person players expect it: a click into the look field (a
 // node that hears pointers and is no button) captures the pointer, so that moving the mouse looks
-// with no button held; Escape lets it go (and goes on to pause), and so does the look field going
+// with no button held; Escape or Pause lets it go (and goes on to pause), and so does the look field going
 // away (a capture, the pause, the ending). While captured the mouse's press on the field stays held:
 // its release and further clicks are not passed on.
 #include <functional>

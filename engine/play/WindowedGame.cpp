@@ -75,7 +75,7 @@ int playInWindow(const GameTable& game, const GameOptions& options,
     if (!minimised) rt->setScreenSize(Vec2(size));
     std::vector<InputEvent> events = input.drain();
     if (awayPause.onFrame(window->away(), rt->prefs().getInt("PauseAway", 1) != 0, rt->timeScale()))
-      events.push_back({.kind = InputKind::KeyDown, .key = Key::Escape});
+      events.push_back({.kind = InputKind::KeyDown, .key = Key::Pause});
     events = mouseLook.filter(events);
     glm::vec2 axes = input.keyAxes();
     std::vector<const PadBinding*> padPresses;

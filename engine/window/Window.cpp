@@ -18,10 +18,12 @@ std::string lastGlfwError() {
 }
 
 std::optional<Key> keyOf(int glfwKey) {
-  static constexpr std::array<std::pair<int, Key>, 11> kKeys{{
+  static constexpr std::array<std::pair<int, Key>, 17> kKeys{{
       {GLFW_KEY_W, Key::W}, {GLFW_KEY_A, Key::A}, {GLFW_KEY_S, Key::S}, {GLFW_KEY_D, Key::D},
       {GLFW_KEY_UP, Key::Up}, {GLFW_KEY_DOWN, Key::Down}, {GLFW_KEY_LEFT, Key::Left}, {GLFW_KEY_RIGHT, Key::Right},
       {GLFW_KEY_ESCAPE, Key::Escape}, {GLFW_KEY_E, Key::E}, {GLFW_KEY_SPACE, Key::Space},
+      {GLFW_KEY_C, Key::C}, {GLFW_KEY_F, Key::F}, {GLFW_KEY_1, Key::Digit1}, {GLFW_KEY_2, Key::Digit2},
+      {GLFW_KEY_3, Key::Digit3}, {GLFW_KEY_PAUSE, Key::Pause},
   }};
   for (const auto& [code, key] : kKeys) {
     if (code == glfwKey) return key;

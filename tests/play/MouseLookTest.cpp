@@ -1,5 +1,5 @@
 // Mouse look on the desktop: a click into the look field captures the pointer and holds the press while
-// the mouse moves; Escape, or the field hiding, lets it go; a click on a button captures nothing.
+// the mouse moves; Escape or Pause, or the field hiding, lets it go; a click on a button captures nothing.
 #include <gtest/gtest.h>
 
 #include "engine/play/MouseLook.h"
@@ -44,7 +44,7 @@ class MouseLookTest : public ::testing::Test {
       if (e.kind == InputKind::PointerDown) ui->pointerDown(e.pointerId, e.position);
       if (e.kind == InputKind::PointerMove) ui->pointerMove(e.pointerId, e.position);
       if (e.kind == InputKind::PointerUp) ui->pointerUp(e.pointerId, e.position);
-      if (e.kind == InputKind::KeyDown) escapes += e.key == Key::Escape;
+      if (e.kind == InputKind::KeyDown) ++keysPassed;
     }
     rt->frame(1.0f / 60);
   }
@@ -55,22 +55,27 @@ class MouseLookTest : public ::testing::Test {
   std::optional<MouseLook> look;
   LookProbe* probe = nullptr;
   bool cursorCaptured = false;
-  int escapes = 0;
+  int keysPassed = 0;
 };
 
-TEST_F(MouseLookTest, AClickIntoTheViewCapturesAndEscapeReleasesAndGoesOn) {
-  send({mouse(InputKind::PointerDown, {400, 300}), mouse(InputKind::PointerUp, {400, 300})});
-  EXPECT_TRUE(cursorCaptured);
-  EXPECT_TRUE(probe->held) << "the press stays held after the button comes up";
-  send({mouse(InputKind::PointerMove, {900, 200}), mouse(InputKind::PointerDown, {900, 200}),
-        mouse(InputKind::PointerUp, {900, 200})});
-  EXPECT_TRUE(probe->held);
-  EXPECT_EQ(rt->input().mousePosition(), Vec2(900, 200)) << "the look reads the mouse's motion";
+// Escape, and the Pause key the window sends when it is left, each let the pointer go and reach the keys.
+TEST_F(MouseLookTest, AClickIntoTheViewCapturesAndEscapeOrPauseReleasesAndGoesOn) {
+  int passedOn = 0;
+  for (const Key key : {Key::Escape, Key::Pause}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    send({mouse(InputKind::PointerDown, {400, 300}), mouse(InputKind::PointerUp, {400, 300})});
+    EXPECT_TRUE(cursorCaptured);
+    EXPECT_TRUE(probe->held) << "the press stays held after the button comes up";
+    send({mouse(InputKind::PointerMove, {900, 200}), mouse(InputKind::PointerDown, {900, 200}),
+          mouse(InputKind::PointerUp, {900, 200})});
+    EXPECT_TRUE(probe->held);
+    EXPECT_EQ(rt->input().mousePosition(), Vec2(900, 200)) << "the look reads the mouse's motion";
 
-  send({{.kind = InputKind::KeyDown, .key = Key::Escape}});
-  EXPECT_FALSE(cursorCaptured);
-  EXPECT_FALSE(probe->held);
-  EXPECT_EQ(escapes, 1) << "Escape goes on to the keys (the pause)";
+    send({{.kind = InputKind::KeyDown, .key = key}});
+    EXPECT_FALSE(cursorCaptured);
+    EXPECT_FALSE(probe->held);
+    EXPECT_EQ(keysPassed, ++passedOn) << "the key goes on to the key table (the pause)";
+  }
 }
 
 TEST_F(MouseLookTest, TheFieldHidingReleasesAndAButtonCapturesNothing) {
