@@ -37,11 +37,10 @@ struct ContextChoice {
   int major;
   int minor;
   bool core;
-  const char* kind;
 };
 constexpr std::array<ContextChoice, 2> kContexts{{
-    {GLFW_OPENGL_ES_API, 3, 0, false, "OpenGL ES 3.0"},
-    {GLFW_OPENGL_API, 3, 3, true, "OpenGL 3.3 core"},
+    {GLFW_OPENGL_ES_API, 3, 0, false},
+    {GLFW_OPENGL_API, 3, 3, true},
 }};
 
 }  // namespace
@@ -78,7 +77,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, InputQueue& i
       continue;
     }
     std::unique_ptr<Window> window(new Window(handle, input));
-    window->contextKind_ = choice.kind;
     glfwMakeContextCurrent(handle);
     glfwSwapInterval(1);
     glfwSetWindowUserPointer(handle, window.get());

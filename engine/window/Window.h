@@ -41,8 +41,6 @@ class Window {
   bool away() const;
   // The first connected gamepad that GLFW has a mapping for, or none.
   std::optional<PadState> gamepad() const;
-  // "OpenGL ES 3.0" or "OpenGL 3.3 core": which context the window got.
-  const std::string& contextKind() const { return contextKind_; }
 
  private:
   Window(GLFWwindow* handle, InputQueue& input) : handle_(handle), input_(input) {}
@@ -53,7 +51,6 @@ class Window {
 
   GLFWwindow* handle_;
   InputQueue& input_;
-  std::string contextKind_;
 };
 
 }  // namespace dh
