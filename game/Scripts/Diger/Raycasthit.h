@@ -104,6 +104,8 @@ class Raycasthit : public Script {
   int Kat = -2;
 
   // --- wake-up sequence and the player's controls
+  // The wake-up clock: kIdleClock between wake-ups, from 0 upwards while one runs.
+  static constexpr float kIdleClock = 4.8f;
   float timer = 0;
   // Set by the fear phase, cleared by the wake-up end: the end runs once after every fear phase, even
   // when the clock lands exactly on its idle value.

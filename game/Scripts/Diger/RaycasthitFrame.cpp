@@ -9,8 +9,7 @@
 namespace dh {
 namespace {
 
-// The wake-up clock's idle value and the end of its fear phase.
-constexpr float kIdle = 4.8f;
+// The end of the wake-up clock's fear phase.
 constexpr float kFearEnds = 4.65f;
 constexpr float kRayLength = 2.4f;
 
@@ -31,7 +30,7 @@ void Raycasthit::start() {
   EkranKarar = Ekran->anim();
   Ref<AnimController>(Masa->anim())->setEnabled(false);
   findOtherScripts();
-  timer = kIdle;
+  timer = kIdleClock;
 }
 
 void Raycasthit::update() {
@@ -94,7 +93,7 @@ void Raycasthit::wakeUpEnd() {
   Otur->setActive(true);
   Kalk->setActive(false);
   KarakterAnim->setEnabled(false);
-  timer = kIdle;
+  timer = kIdleClock;
   wakeUpRunning = false;
 }
 

@@ -26,8 +26,6 @@ constexpr float kTurnRate = 15;
 constexpr float kSnapDistance = 1;
 // Two positions count as equal below this squared distance.
 constexpr float kSamePlace = 9.9999994e-11f;
-// The value the interaction controller stores when a wake-up ends.
-constexpr float kIdleClock = 4.8f;
 
 Quat turnedToward(const SceneObject& from, Vec3 to, float t) {
   return slerpClamped(from.rotation(), lookRotation(to - from.position()), t);
@@ -154,7 +152,7 @@ void Chaser::update() {
 
   resetBedGroup(rh);
 
-  if (rh.timer == kIdleClock) primary().KorkuGit = false;
+  if (rh.timer == Raycasthit::kIdleClock) primary().KorkuGit = false;
 }
 
 }  // namespace dh
