@@ -2,6 +2,7 @@
 // scare rings, and the wake-up puts part of the house back and starts the interaction controller's
 // wake-up clock.
 #include "game/Scripts/Diger/MainMenu.h"
+#include "game/Scripts/Diger/MenuTables.h"
 #include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/KarakterHareketleri/KameraMove.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
@@ -9,13 +10,6 @@
 #include "game/Scripts/Korkular/KorkuTakip.h"
 
 namespace dh {
-
-namespace {
-
-// Chaser speed per difficulty level 1..6.
-constexpr float kSpeedByDifficulty[6] = {0.9f, 1.2f, 1.5f, 1.8f, 2.1f, 2.4f};
-
-}  // namespace
 
 void Chaser::KorkuYaklas() {
   if (group().hidesPauseButton) menu->PauseButton->setActive(false);
@@ -48,8 +42,9 @@ void Chaser::Kork() {
 }
 
 void Chaser::Uyan() {
-  const int level = prefs().getInt("Zorluk");
-  if (level >= 1 && level <= 6) speed = kSpeedByDifficulty[level - 1];
+  // The stored level's speed, as the options menu sets it; an unknown level keeps the speed it has.
+  if (const DifficultyRow* row = rowOf(kDifficulties, prefs().getInt("Zorluk"), &DifficultyRow::level))
+    speed = row->chaserSpeed;
   KorkuTakip& p = primary();
   p.PM->SpeedMove = 0;
 
