@@ -25,32 +25,29 @@ std::string markKey(int index) { return "Tik" + std::to_string(index); }
 }  // namespace
 
 const ScriptType& KapiAnahtar::type() {
-  static const ScriptType t = ScriptTypeBuilder<KapiAnahtar>("KapiAnahtar")
-      .field("SonCam", &KapiAnahtar::SonCam)
-      .field("SonHikaye", &KapiAnahtar::SonHikaye)
-      .field("MainMenuButton", &KapiAnahtar::MainMenuButton)
-      .field("Exit2", &KapiAnahtar::Exit2)
-      .field("Tik", &KapiAnahtar::Tik)
-      .field("reloadScene", &KapiAnahtar::reloadScene)
-      .field("PM", &KapiAnahtar::PM)
-      .field("raycasthit", &KapiAnahtar::raycasthit)
-      .field("mainmenu", &KapiAnahtar::mainmenu)
-      .field("korkutakip", &KapiAnahtar::korkutakip)
-      .field("korkutakip2", &KapiAnahtar::korkutakip2)
-      .field("korkutakip3", &KapiAnahtar::korkutakip3)
-      .field("korkutakip4", &KapiAnahtar::korkutakip4)
-      .field("korkutakip5", &KapiAnahtar::korkutakip5)
-      .field("korkutakip6", &KapiAnahtar::korkutakip6)
-      .field("kabuslar", &KapiAnahtar::kabuslar)
-      .field("KS", &KapiAnahtar::KS)
-      .field("carpma", &KapiAnahtar::carpma)
-      .field("carpma2", &KapiAnahtar::carpma2)
-      .field("carpma3", &KapiAnahtar::carpma3)
-      .field("carpma4", &KapiAnahtar::carpma4)
-      .field("carpma5", &KapiAnahtar::carpma5)
-      .op("Finish", &KapiAnahtar::Finish)
-      .op("MainMenuButon", &KapiAnahtar::MainMenuButon)
-      .build();
+  static const ScriptType t = [] {
+    ScriptTypeBuilder<KapiAnahtar> b("KapiAnahtar");
+    b.field("SonCam", &KapiAnahtar::SonCam)
+        .field("SonHikaye", &KapiAnahtar::SonHikaye)
+        .field("MainMenuButton", &KapiAnahtar::MainMenuButton)
+        .field("Exit2", &KapiAnahtar::Exit2)
+        .field("Tik", &KapiAnahtar::Tik)
+        .field("reloadScene", &KapiAnahtar::reloadScene)
+        .field("PM", &KapiAnahtar::PM)
+        .field("raycasthit", &KapiAnahtar::raycasthit)
+        .field("mainmenu", &KapiAnahtar::mainmenu);
+    addChaserFields(b);
+    b.field("kabuslar", &KapiAnahtar::kabuslar)
+        .field("KS", &KapiAnahtar::KS)
+        .field("carpma", &KapiAnahtar::carpma)
+        .field("carpma2", &KapiAnahtar::carpma2)
+        .field("carpma3", &KapiAnahtar::carpma3)
+        .field("carpma4", &KapiAnahtar::carpma4)
+        .field("carpma5", &KapiAnahtar::carpma5)
+        .op("Finish", &KapiAnahtar::Finish)
+        .op("MainMenuButon", &KapiAnahtar::MainMenuButon);
+    return b.build();
+  }();
   return t;
 }
 
@@ -59,12 +56,7 @@ void KapiAnahtar::start() {
   PM = find<PlayerMovement>();
   mainmenu = find<MainMenu>();
   raycasthit = find<Raycasthit>();
-  korkutakip = find<KorkuTakip>();
-  korkutakip2 = find<KorkuTakip2>();
-  korkutakip3 = find<KorkuTakip3>();
-  korkutakip4 = find<KorkuTakip4>();
-  korkutakip5 = find<KorkuTakip5>();
-  korkutakip6 = find<KorkuTakip6>();
+  linkChasers(engine());
   carpma = find<Carpma>();
   carpma2 = find<Carpma2>();
   carpma3 = find<Carpma3>();

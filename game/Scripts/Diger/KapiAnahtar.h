@@ -2,6 +2,7 @@
 // The house's exit door: touched by the player's body while he holds the key and has gathered what
 // the difficulty asks, it ends the game with the ending view and story, stores the level's completion
 // mark for good and offers the way back to the menu.
+#include "game/Scripts/Korkular/ChaserLinks.h"
 #include "platform/ScriptType.h"
 
 namespace dh {
@@ -10,12 +11,6 @@ class AutoReloadScene;
 class PlayerMovement;
 class Raycasthit;
 class MainMenu;
-class KorkuTakip;
-class KorkuTakip2;
-class KorkuTakip3;
-class KorkuTakip4;
-class KorkuTakip5;
-class KorkuTakip6;
 class Kabuslar;
 class KapiSes;
 class Carpma;
@@ -24,7 +19,7 @@ class Carpma3;
 class Carpma4;
 class Carpma5;
 
-class KapiAnahtar : public Script {
+class KapiAnahtar : public Script, public ChaserLinks {
  public:
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
@@ -37,12 +32,6 @@ class KapiAnahtar : public Script {
   Ref<PlayerMovement> PM;
   Ref<Raycasthit> raycasthit;
   Ref<MainMenu> mainmenu;
-  Ref<KorkuTakip> korkutakip;
-  Ref<KorkuTakip2> korkutakip2;
-  Ref<KorkuTakip3> korkutakip3;
-  Ref<KorkuTakip4> korkutakip4;
-  Ref<KorkuTakip5> korkutakip5;
-  Ref<KorkuTakip6> korkutakip6;
   Ref<Kabuslar> kabuslar;
   List<Ref<KapiSes>> KS;  // every creaking door of the house
   Ref<Carpma> carpma;

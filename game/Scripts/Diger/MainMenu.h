@@ -9,6 +9,7 @@
 
 #include "game/Texts/LabelTexts.h"
 #include "platform/Routine.h"
+#include "game/Scripts/Korkular/ChaserLinks.h"
 #include "platform/ScriptType.h"
 
 namespace dh {
@@ -18,12 +19,6 @@ class Kabuslar;
 class Raycasthit;
 class PlayerMovement;
 class AutoReloadScene;
-class KorkuTakip;
-class KorkuTakip2;
-class KorkuTakip3;
-class KorkuTakip4;
-class KorkuTakip5;
-class KorkuTakip6;
 class Carpma;
 class Carpma2;
 class Carpma3;
@@ -33,7 +28,7 @@ struct QualityRow;
 struct LanguageRow;
 struct DifficultyRow;
 
-class MainMenu : public Script {
+class MainMenu : public Script, public ChaserLinks {
  public:
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
@@ -86,12 +81,6 @@ class MainMenu : public Script {
   Ref<Raycasthit> raycasthit;
   Ref<PlayerMovement> PM;
   Ref<AutoReloadScene> autoreloadscene;
-  Ref<KorkuTakip> korkutakip;
-  Ref<KorkuTakip2> korkutakip2;
-  Ref<KorkuTakip3> korkutakip3;
-  Ref<KorkuTakip4> korkutakip4;
-  Ref<KorkuTakip5> korkutakip5;
-  Ref<KorkuTakip6> korkutakip6;
   Ref<Carpma> carpma;
   Ref<Carpma2> carpma2;
   Ref<Carpma3> carpma3;

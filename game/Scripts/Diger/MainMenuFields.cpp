@@ -96,14 +96,9 @@ const ScriptType& MainMenu::type() {
         .field("kabuslar", &MainMenu::kabuslar)
         .field("raycasthit", &MainMenu::raycasthit)
         .field("PM", &MainMenu::PM)
-        .field("autoreloadscene", &MainMenu::autoreloadscene)
-        .field("korkutakip", &MainMenu::korkutakip)
-        .field("korkutakip2", &MainMenu::korkutakip2)
-        .field("korkutakip3", &MainMenu::korkutakip3)
-        .field("korkutakip4", &MainMenu::korkutakip4)
-        .field("korkutakip5", &MainMenu::korkutakip5)
-        .field("korkutakip6", &MainMenu::korkutakip6)
-        .field("carpma", &MainMenu::carpma)
+        .field("autoreloadscene", &MainMenu::autoreloadscene);
+    addChaserFields(b);
+    b.field("carpma", &MainMenu::carpma)
         .field("carpma2", &MainMenu::carpma2)
         .field("carpma3", &MainMenu::carpma3)
         .field("carpma4", &MainMenu::carpma4)

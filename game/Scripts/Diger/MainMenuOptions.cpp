@@ -4,11 +4,6 @@
 #include "game/Scripts/Diger/MenuTables.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
-#include "game/Scripts/Korkular/KorkuTakip2.h"
-#include "game/Scripts/Korkular/KorkuTakip3.h"
-#include "game/Scripts/Korkular/KorkuTakip4.h"
-#include "game/Scripts/Korkular/KorkuTakip5.h"
-#include "game/Scripts/Korkular/KorkuTakip6.h"
 
 namespace dh {
 
@@ -51,9 +46,7 @@ void MainMenu::setEffects(bool on, bool withPat) {
   for (Ref<KapiSes>& door : KS) set(door->doorSound);
   set(korkutakip->KorkUyu);
   // The chasers' wake-up growl is a scare sound too: with effects off it is not heard either.
-  for (Chaser* c : std::initializer_list<Chaser*>{&*korkutakip, &*korkutakip2, &*korkutakip3, &*korkutakip4,
-                                                  &*korkutakip5, &*korkutakip6})
-    set(c->uyankork);
+  for (Chaser* c : chasers()) set(Ref<Chaser>(c)->uyankork);
   Raycasthit& rh = *raycasthit;
   for (RaycasthitSound s : kRaycasthitEffects) set(rh.*s);
   Kabuslar& k = *kabuslar;

@@ -27,12 +27,7 @@ void MainMenu::findScripts() {
   kabuslar = find<Kabuslar>();
   raycasthit = static_cast<Raycasthit*>(object().script(Raycasthit::type()));  // on the menu's own object
   autoreloadscene = find<AutoReloadScene>();
-  korkutakip = find<KorkuTakip>();  // the primary controller
-  korkutakip2 = find<KorkuTakip2>();
-  korkutakip3 = find<KorkuTakip3>();
-  korkutakip4 = find<KorkuTakip4>();
-  korkutakip5 = find<KorkuTakip5>();
-  korkutakip6 = find<KorkuTakip6>();
+  linkChasers(engine());
   carpma = find<Carpma>();
   carpma2 = find<Carpma2>();
   carpma3 = find<Carpma3>();

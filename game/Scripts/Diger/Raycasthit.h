@@ -7,21 +7,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/Scripts/Korkular/ChaserLinks.h"
 #include "platform/Physics.h"
 #include "platform/ScriptType.h"
 
 namespace dh {
 
-class KorkuTakip;
-class KorkuTakip2;
-class KorkuTakip3;
-class KorkuTakip4;
-class KorkuTakip5;
-class KorkuTakip6;
 class PlayerMovement;
 class MainMenu;
 
-class Raycasthit : public Script {
+class Raycasthit : public Script, public ChaserLinks {
  public:
   static const ScriptType& type();
   const ScriptType& scriptType() const override { return type(); }
@@ -91,8 +86,7 @@ class Raycasthit : public Script {
   void showPauseButton();
   void restoreWalking();
   void scaleWalking(float factor);
-  // One controller of each chaser group, found at start-up; the wake-up end shows their monsters.
-  void findChasers();
+  // The wake-up end shows the monsters of every chaser group (one controller of each is linked).
   void showChasers();
 
   // --- hand button and view ray
@@ -116,12 +110,6 @@ class Raycasthit : public Script {
   Ref<SceneObject> Otur, Kalk;
   Ref<SceneObject> DeadTime, Missions;
   List<Ref<SceneObject>> KorkuAydinlatma;
-  Ref<KorkuTakip> korkutakip;
-  Ref<KorkuTakip2> korkutakip2;
-  Ref<KorkuTakip3> korkutakip3;
-  Ref<KorkuTakip4> korkutakip4;
-  Ref<KorkuTakip5> korkutakip5;
-  Ref<KorkuTakip6> korkutakip6;
   Ref<PlayerMovement> Movement;
   Ref<MainMenu> Menu;
 

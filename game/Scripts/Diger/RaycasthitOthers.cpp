@@ -7,7 +7,7 @@
 namespace dh {
 
 void Raycasthit::findOtherScripts() {
-  findChasers();
+  linkChasers(engine());
   Movement = find<PlayerMovement>();
   Menu = find<MainMenu>();
 }

@@ -1,7 +1,6 @@
 // The chasers' frame step, shared by the six group classes.
 #include "game/Scripts/Korkular/Chaser.h"
 
-#include <array>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -9,11 +8,6 @@
 #include "game/Scripts/Diger/MainMenu.h"
 #include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
-#include "game/Scripts/Korkular/KorkuTakip2.h"
-#include "game/Scripts/Korkular/KorkuTakip3.h"
-#include "game/Scripts/Korkular/KorkuTakip4.h"
-#include "game/Scripts/Korkular/KorkuTakip5.h"
-#include "game/Scripts/Korkular/KorkuTakip6.h"
 
 namespace dh {
 
@@ -34,13 +28,7 @@ Quat turnedToward(const SceneObject& from, Vec3 to, float t) {
 }  // namespace
 
 void Chaser::start() {
-  const int own = group().number;
-  if (own != 1) korkutakip = find<KorkuTakip>();
-  if (own != 2) korkutakip2 = find<KorkuTakip2>();
-  if (own != 3) korkutakip3 = find<KorkuTakip3>();
-  if (own != 4) korkutakip4 = find<KorkuTakip4>();
-  if (own != 5) korkutakip5 = find<KorkuTakip5>();
-  if (own != 6) korkutakip6 = find<KorkuTakip6>();
+  linkChasers(engine(), group().number);
   raycasthit = find<Raycasthit>();
   menu = find<MainMenu>();
   List<Vec3>& list = spots();
@@ -49,12 +37,7 @@ void Chaser::start() {
 
 KorkuTakip& Chaser::primary() { return group().number == 1 ? static_cast<KorkuTakip&>(*this) : *korkutakip; }
 
-Chaser* Chaser::peer(int g) {
-  if (g == group().number) return this;
-  const std::array<Chaser*, 6> groups{korkutakip.get(),  korkutakip2.get(), korkutakip3.get(),
-                                      korkutakip4.get(), korkutakip5.get(), korkutakip6.get()};
-  return groups[static_cast<std::size_t>(g - 1)];
-}
+Chaser* Chaser::peer(int g) { return g == group().number ? this : chasers()[static_cast<std::size_t>(g - 1)]; }
 
 int Chaser::monsterIndex() const {
   // Tags "Korku1" ... "Korku24" number the monsters across all groups.

@@ -5,6 +5,7 @@
 // fields and monster list, and names its group.
 #include "platform/ScriptType.h"
 #include "game/Scripts/Korkular/ChaserGroups.h"
+#include "game/Scripts/Korkular/ChaserLinks.h"
 
 namespace dh {
 
@@ -12,13 +13,9 @@ class KorkuTakip;
 class MainMenu;
 class Raycasthit;
 
-class KorkuTakip2;
-class KorkuTakip3;
-class KorkuTakip4;
-class KorkuTakip5;
-class KorkuTakip6;
-
-class Chaser : public Script {
+// The other groups' controllers are its ChaserLinks; its own group's link is not one of its fields
+// and stays empty.
+class Chaser : public Script, public ChaserLinks {
  public:
   // The fields every group's controller has, under the same names.
   Ref<SoundSource> uyankork;
@@ -26,13 +23,6 @@ class Chaser : public Script {
   float speed = 6;
   float locking = 15;
   bool Invoked = false;  // "İnvoked"
-  // The groups' controllers; a controller's own group's is not one of its fields and stays empty.
-  Ref<KorkuTakip> korkutakip;
-  Ref<KorkuTakip2> korkutakip2;
-  Ref<KorkuTakip3> korkutakip3;
-  Ref<KorkuTakip4> korkutakip4;
-  Ref<KorkuTakip5> korkutakip5;
-  Ref<KorkuTakip6> korkutakip6;
   Ref<Raycasthit> raycasthit;
   Ref<MainMenu> menu;
 

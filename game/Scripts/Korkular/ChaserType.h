@@ -21,12 +21,7 @@ ScriptTypeBuilder<S> chaserType(const char* name, int number) {
       .field("speed", &Chaser::speed)
       .field("locking", &Chaser::locking)
       .field("İnvoked", &Chaser::Invoked);
-  if (number != 1) b.field("korkutakip", &Chaser::korkutakip);
-  if (number != 2) b.field("korkutakip2", &Chaser::korkutakip2);
-  if (number != 3) b.field("korkutakip3", &Chaser::korkutakip3);
-  if (number != 4) b.field("korkutakip4", &Chaser::korkutakip4);
-  if (number != 5) b.field("korkutakip5", &Chaser::korkutakip5);
-  if (number != 6) b.field("korkutakip6", &Chaser::korkutakip6);
+  addChaserFields(b, number);
   b.field("raycasthit", &Chaser::raycasthit)
       .field("menu", &Chaser::menu)
       .op("KorkuYaklas", &Chaser::KorkuYaklas)
