@@ -3,11 +3,13 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "engine/core/Animation.h"
 #include "engine/core/SceneNumber.h"
 #include "engine/core/ScriptHost.h"
+#include "engine/core/UiKeys.h"
 #include "engine/render/Materials.h"
 
 namespace dh {
@@ -72,11 +74,14 @@ struct Context {
   }
 };
 
-void checkKeys(const Context& cx, const json& j, std::initializer_list<const char*> allowed, const std::string& where) {
+// `alsoAllowed`: keys read elsewhere (the UI's).
+void checkKeys(const Context& cx, const json& j, std::initializer_list<const char*> allowed, const std::string& where,
+               std::span<const char* const> alsoAllowed = {}) {
   if (!j.is_object()) cx.fail(where + " must be an object");
   for (const auto& [key, value] : j.items()) {
     bool known = false;
     for (const char* a : allowed) known = known || key == a;
+    for (const char* a : alsoAllowed) known = known || key == a;
     if (!known) cx.fail("unknown key '" + key + "' in " + where);
   }
 }
@@ -245,8 +250,6 @@ PoseDesc parsePose(const Context& cx, const json& j) {
   return p;
 }
 
-const char* const kUiKeys[] = {"canvas", "ui", "image", "text", "button", "toggle", "slider", "joystick"};
-
 // Deeper than any house needs; a limit keeps a runaway file from exhausting the stack.
 constexpr int kDeepestNesting = 64;
 
@@ -284,9 +287,8 @@ struct Builder {
     at = cx.object;
     static const std::initializer_list<const char*> keys = {
         "name", "tag", "active", "position", "rotation", "scale", "static", "children", "scripts", "mesh",
-        "collider", "body", "hinge", "mover", "camera", "light", "sound", "pose", "animator", "canvas", "ui",
-        "image", "text", "button", "toggle", "slider", "joystick"};
-    checkKeys(cx, j, keys, "the object");
+        "collider", "body", "hinge", "mover", "camera", "light", "sound", "pose", "animator"};
+    checkKeys(cx, j, keys, "the object", kUiKeys);
     auto obj = std::make_unique<Object>(nameIt->get<std::string>(), value<std::string>(cx, j, "tag", "Untagged"),
                                         listener);
     Object* o = obj.get();

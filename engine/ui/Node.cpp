@@ -36,12 +36,6 @@ std::string required(const ComponentReader& r, const char* component, const char
 
 }  // namespace
 
-bool Node::hasUiComponent(const nlohmann::json& object) {
-  for (const char* key : kComponentKeys)
-    if (object.contains(key)) return true;
-  return false;
-}
-
 Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawOrder)
     : system_(system), parent_(parent), drawOrder_(drawOrder), rect_(*this, rectSpecOf(object)) {
   if (const auto* c = component(object, "canvas")) {

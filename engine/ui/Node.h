@@ -1,8 +1,7 @@
 #pragma once
 // One UI object: its place among the UI objects (parent, draw order), whether it is shown, and its
-// components, made from the object's `canvas`, `ui`, `image`, `text`, `button`, `toggle`, `slider` and
-// `joystick` keys.
-#include <array>
+// components, made from the object's UI keys (kUiKeys: `canvas`, `ui`, `image`, `text`, `button`,
+// `toggle`, `slider` and `joystick`).
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,11 +19,6 @@ class System;
 
 class Node {
  public:
-  // The object keys a node is made from; every other key of an object is the engine's.
-  static constexpr std::array<const char*, 8> kComponentKeys = {"canvas", "ui",     "image",  "text",
-                                                                "button", "toggle", "slider", "joystick"};
-  static bool hasUiComponent(const nlohmann::json& object);
-
   // Reads the UI keys of the object's JSON (other keys are ignored). A canvas has no parent node; every
   // other node has one. Throws std::runtime_error naming the key on an unknown key or a wrong type.
   Node(System& system, Node* parent, const nlohmann::json& object, int drawOrder);

@@ -7,6 +7,7 @@
 #include "ProbeScripts.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/UiKeys.h"
 
 namespace dh::test {
 namespace {
@@ -123,6 +124,21 @@ TEST(SceneLoading, AMalformedFileIsReportedAsSuch) {
 TEST(SceneLoading, FieldNamesAcceptBothSpellingsOfTheTurkishI) {
   EXPECT_EQ(loadError(R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"Isim": 3}}]})"), "");
   EXPECT_EQ(loadError(R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"İsim": 3}}]})"), "");
+}
+
+// The UI keys pass to the UI as they are, and only they: the loader reads none of them itself.
+TEST(SceneLoading, HandsTheUiKeysOverUntouched) {
+  nlohmann::json ui = nlohmann::json::object();
+  for (const char* key : kUiKeys) ui[key] = {{"any", key}};
+  nlohmann::json panel = ui;
+  panel["name"] = "Panel";
+  panel["position"] = {1, 2, 3};
+  const nlohmann::json scene = {{"name", "t"}, {"objects", {panel, {{"name", "Box"}}}}};
+  const LoadedScene loaded = parseSceneText(scene.dump(), "ui.json", probeTypes(), nullptr);
+  ASSERT_EQ(loaded.extra.size(), 2u);
+  EXPECT_EQ(loaded.extra[0], ui);
+  EXPECT_TRUE(loaded.extra[1].is_null()) << "an object with no UI key is no UI object";
+  EXPECT_EQ(loaded.objects[0]->localPosition(), Vec3(1, 2, 3));
 }
 
 }  // namespace

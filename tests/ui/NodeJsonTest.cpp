@@ -1,6 +1,7 @@
 // Nodes made from the scene's UI components, and the errors a wrong component gives.
 #include "tests/support/CaseName.h"
 #include "UiFixture.h"
+#include "engine/core/UiKeys.h"
 
 namespace dh::ui::test {
 namespace {
@@ -57,9 +58,20 @@ TEST_F(NodeJsonTest, ComponentsAndTheirDefaults) {
   EXPECT_EQ(plain.joystick()->handleRange(), 1);
   EXPECT_EQ(plain.button()->op, "Raycasthit.El");
   EXPECT_EQ(plain.button()->target, "");
+}
 
-  EXPECT_TRUE(Node::hasUiComponent({{"joystick", json::object()}}));
-  EXPECT_FALSE(Node::hasUiComponent({{"mesh", json::object()}, {"name", "Bed"}}));
+// The scene loader hands the UI exactly the keys of kUiKeys: a node reads each of them (a key it left
+// unread would be a component silently lost).
+TEST_F(NodeJsonTest, ReadsEveryKeyTheLoaderHandsOver) {
+  Node& root = canvas();
+  for (const std::string key : kUiKeys) {
+    try {
+      ui.createNode(key == "canvas" ? nullptr : &root, json{{key, {{"bogus", 1}}}});
+      ADD_FAILURE() << key << " was not read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), key + ": unknown key \"bogus\"");
+    }
+  }
 }
 
 struct BadComponent {
