@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = dh::parseGameOptions({argv + 1, argv + argc}, DREADHOUSE_DATA_DIR, error);
   if (!options) {
-    std::cerr << "dreadhouse: " << error << "\n"
-              << "usage: dreadhouse [--scene FILE] [--prefs FILE] [--seed N] [--fullscreen] [--size WxH] [--timings]\n"
-                 "                  [--screenshot FILE [--frames N] [--script SCENARIO]] [--benchmark]\n";
+    std::cerr << "dreadhouse: " << error << "\n" << dh::gameUsage() << "\n";
     return 2;
   }
   const dh::GameTable& game = dh::game::table();

@@ -1,33 +1,48 @@
 #include "engine/play/GameOptions.h"
 
-#include <charconv>
-#include <filesystem>
-
+#include "engine/scenario/CommandLine.h"
 #include "engine/scenario/ScenarioFile.h"
 
 namespace dh {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The house once it exists, the test bed before.
-std::string defaultScene(const std::string& dataDir) {
-  const fs::path house = fs::path(dataDir) / "scenes/house.json";
-  return fs::exists(house) ? house.string() : (fs::path(dataDir) / "scenes/testbed.json").string();
-}
-
-template <class T>
-bool number(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && p == end;
-}
-
 bool sizeOf(const std::string& text, glm::ivec2& out) {
   const auto x = text.find('x');
-  return x != std::string::npos && number(text.substr(0, x), out.x) && number(text.substr(x + 1), out.y) &&
+  return x != std::string::npos && wholeNumber(text.substr(0, x), out.x) && wholeNumber(text.substr(x + 1), out.y) &&
          out.x > 0 && out.y > 0 && out.x <= 8192 && out.y <= 8192;
+}
+
+// The game's options, in the order the usage line gives them.
+std::vector<CommandOption> optionsInto(GameOptions& o, bool& framesGiven) {
+  const auto on = [](bool& flag) {
+    return [&flag](const std::string&) { return flag = true; };
+  };
+  std::vector<CommandOption> table = sceneOptions(o.scenePath, o.prefsPath, o.seed);
+  table.insert(table.end(), {
+      {"--fullscreen", "", "", on(o.fullscreen)},
+      {"--size", "WxH", "WxH, each from 1 to 8192", [&o](const std::string& v) { return sizeOf(v, o.size); }},
+      {"--timings", "", "", on(o.timings)},
+      {"--screenshot", "FILE", "a file",
+       [&o](const std::string& v) {
+         o.mode = GameMode::Screenshot;
+         o.screenshotPath = v;
+         return true;
+       }},
+      {"--frames", "N", "a whole number from 0",
+       [&](const std::string& v) { return framesGiven = wholeNumber(v, o.frames) && o.frames >= 0; }},
+      {"--script", "SCENARIO", "a file",
+       [&o](const std::string& v) {
+         o.scriptPath = v;
+         return true;
+       }},
+      {"--benchmark", "", "",
+       [&o](const std::string&) {
+         o.mode = GameMode::Benchmark;
+         return true;
+       }},
+  });
+  return table;
 }
 
 }  // namespace
@@ -36,44 +51,24 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
                                             std::string& error) {
   GameOptions o;
   bool framesGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool valued = a == "--scene" || a == "--prefs" || a == "--seed" || a == "--size" || a == "--screenshot" ||
-                        a == "--frames" || a == "--script";
-    if (valued && i + 1 >= args.size()) {
-      error = a + " needs a value";
-      return std::nullopt;
-    }
-    const std::string value = valued ? args[++i] : std::string();
-    if (a == "--scene") o.scenePath = value;
-    else if (a == "--prefs") o.prefsPath = value;
-    else if (a == "--script") o.scriptPath = value;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--timings") o.timings = true;
-    else if (a == "--benchmark") o.mode = GameMode::Benchmark;
-    else if (a == "--screenshot") {
-      o.mode = GameMode::Screenshot;
-      o.screenshotPath = value;
-    } else if (a == "--seed" && number(value, o.seed)) {  // NOLINT(bugprone-branch-clone): each reads its value
-    } else if (a == "--size" && sizeOf(value, o.size)) {
-    } else if (a == "--frames" && number(value, o.frames) && o.frames >= 0) {
-      framesGiven = true;
-    } else {
-      error = valued ? "bad value for " + a + ": " + value : "unknown option " + a;
-      return std::nullopt;
-    }
-  }
+  const auto noWords = [](const std::string&) { return false; };
+  if (!readCommandLine(args, optionsInto(o, framesGiven), noWords, error)) return std::nullopt;
   if (o.mode != GameMode::Screenshot && (framesGiven || !o.scriptPath.empty())) {
     error = "--frames and --script go with --screenshot";
     return std::nullopt;
   }
-  if (!o.scriptPath.empty() && (!fs::exists(o.scriptPath) || fs::is_directory(o.scriptPath))) {
-    error = "cannot read " + o.scriptPath + (fs::is_directory(o.scriptPath) ? ": a directory, not a script" : "");
-    return std::nullopt;
+  if (!o.scriptPath.empty()) {
+    error = unreadableScript(o.scriptPath);
+    if (!error.empty()) return std::nullopt;
   }
-  if (o.scenePath.empty() && !o.scriptPath.empty()) o.scenePath = sceneNamedIn(o.scriptPath);
-  o.scenePath = o.scenePath.empty() ? defaultScene(dataDir) : inDataDir(o.scenePath, dataDir);
+  o.scenePath = sceneToLoad(o.scenePath, o.scriptPath, dataDir);
   return o;
+}
+
+std::string gameUsage() {
+  GameOptions o;
+  bool framesGiven = false;
+  return usageLine("dreadhouse", optionsInto(o, framesGiven));
 }
 
 }  // namespace dh

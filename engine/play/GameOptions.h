@@ -30,5 +30,7 @@ struct GameOptions {
 // looked up when they do not exist as given, and where the default scene lies.
 std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args, const std::string& dataDir,
                                             std::string& error);
+// "usage: dreadhouse [--scene FILE] ...", from the same table.
+std::string gameUsage();
 
 }  // namespace dh

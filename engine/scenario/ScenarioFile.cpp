@@ -5,6 +5,8 @@
 
 namespace dh {
 
+namespace fs = std::filesystem;
+
 std::string sceneNamedIn(const std::string& scenarioPath) {
   std::ifstream in(scenarioPath);
   std::string first;
@@ -16,10 +18,21 @@ std::string sceneNamedIn(const std::string& scenarioPath) {
 }
 
 std::string inDataDir(const std::string& path, const std::string& dataDir) {
-  namespace fs = std::filesystem;
   if (path.empty() || fs::exists(path)) return path;
   const fs::path there = fs::path(dataDir) / path;
   return fs::exists(there) ? there.string() : path;
+}
+
+std::string sceneToLoad(const std::string& given, const std::string& scriptPath, const std::string& dataDir) {
+  const std::string scene = given.empty() && !scriptPath.empty() ? sceneNamedIn(scriptPath) : given;
+  if (!scene.empty()) return inDataDir(scene, dataDir);
+  const fs::path house = fs::path(dataDir) / "scenes/house.json";
+  return fs::exists(house) ? house.string() : (fs::path(dataDir) / "scenes/testbed.json").string();
+}
+
+std::string unreadableScript(const std::string& path) {
+  if (fs::is_directory(path)) return "cannot read " + path + ": a directory, not a script";
+  return std::ifstream(path) ? "" : "cannot read " + path;
 }
 
 }  // namespace dh

@@ -61,13 +61,14 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
     std::vector<std::string> args;
     std::string error;
   } cases[] = {
-      {{"--bogus"}, "unknown option --bogus"},
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"house.json"}, "unexpected argument 'house.json'"},
       {{"--scene"}, "--scene needs a value"},
-      {{"--size", "640"}, "bad value for --size: 640"},
-      {{"--size", "0x10"}, "bad value for --size: 0x10"},
-      {{"--seed", "-3"}, "bad value for --seed: -3"},
-      {{"--screenshot", "a.png", "--frames", "ten"}, "bad value for --frames: ten"},
-      {{"--screenshot", "a.png", "--frames", "-1"}, "bad value for --frames: -1"},
+      {{"--size", "640"}, "--size takes WxH, each from 1 to 8192, not '640'"},
+      {{"--size", "0x10"}, "--size takes WxH, each from 1 to 8192, not '0x10'"},
+      {{"--seed", "-3"}, "--seed takes a whole number from 0 to 2^64-1, not '-3'"},
+      {{"--screenshot", "a.png", "--frames", "ten"}, "--frames takes a whole number from 0, not 'ten'"},
+      {{"--screenshot", "a.png", "--frames", "-1"}, "--frames takes a whole number from 0, not '-1'"},
       {{"--frames", "3"}, "--frames and --script go with --screenshot"},
       {{"--screenshot", "a.png", "--script", "/nonexistent/s.txt"}, "cannot read /nonexistent/s.txt"},
       {{"--screenshot", "a.png", "--script", DH_SOURCE_DIR "/tests"},

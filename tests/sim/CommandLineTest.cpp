@@ -38,7 +38,9 @@ TEST(SimCommandLine, RefusesWhatItCannotUse) {
       {"--seed 99999999999999999999 x.txt", "--seed takes a whole number"},
       {"--seed", "--seed needs a value"},
       {"", "no script given"},
-      {"--bogus x.txt", "unexpected argument '--bogus'"},
+      {"--bogus x.txt", "unknown option '--bogus'"},
+      {"a.txt b.txt", "unexpected argument 'b.txt'"},
+      {"--reference x.txt", "unknown option '--reference'"},
       {DH_SOURCE_DIR "/tests/scenarios", "a directory, not a script"},
       {"/nonexistent/x.txt", "cannot read /nonexistent/x.txt"},
   };
