@@ -37,9 +37,9 @@ build-clang: deps
 	  -DDREADHOUSE_WERROR=ON >/dev/null
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 
-# clang-tidy's bug-prone and performance checks (.clang-tidy) over the game, the engine and the tools.
+# clang-tidy's bug-prone and performance checks (.clang-tidy) over every C++ file of ours the clang build compiles.
 tidy: build-clang
-	@run-clang-tidy -p $(CLANG_BUILD) -j $(JOBS) -quiet '$(CURDIR)/(engine|game|platform|app|tools)/'
+	@run-clang-tidy -p $(CLANG_BUILD) -j $(JOBS) -quiet '$(CURDIR)/(engine|game|platform|app|tools|tests|bench)/'
 
 # Formats every C++ file in git with .clang-format.
 format:

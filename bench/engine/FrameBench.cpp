@@ -88,9 +88,12 @@ std::string writeScene() {
     in.push_back(box("WallS", {0, 1.5f, -5}, {10, 3, 0.2f}, true));
     in.push_back(box("WallE", {5, 1.5f, 0}, {0.2f, 3, 10}, true));
     in.push_back(box("WallW", {-5, 1.5f, 0}, {0.2f, 3, 10}, true));
-    for (int i = 0; i < 50; ++i)
-      in.push_back(box("Piece" + std::to_string(i), {-4.0f + (i % 10) * 0.9f, 0.3f, -4.0f + (i / 10) * 0.9f},
+    for (int i = 0; i < 50; ++i) {
+      const int column = i % 10, row = i / 10;
+      in.push_back(box("Piece" + std::to_string(i),
+                       {-4.0f + static_cast<float>(column) * 0.9f, 0.3f, -4.0f + static_cast<float>(row) * 0.9f},
                        {0.4f, 0.6f, 0.4f}, true));
+    }
     for (int i = 0; i < 6; ++i) {
       json panel = box("Panel" + std::to_string(i), {-3.0f + i, 2.5f, 4.5f}, {0.8f, 0.8f, 0.1f}, false);
       panel["scripts"] = {{{"type", "Sway"}, {"fields", {{"phase", i * 0.5f}}}}};

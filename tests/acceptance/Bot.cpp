@@ -232,6 +232,7 @@ std::vector<Spot> Bot::reachSpots(const Object& item, const HouseMap::Distances&
     if (const float walk = map_.at(distances, s); std::isfinite(walk)) spots.push_back({walk, s});
   std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Spot> out;
+  out.reserve(spots.size());
   for (const auto& s : spots) out.push_back(s.second);
   return out;
 }

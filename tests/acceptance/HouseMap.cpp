@@ -200,6 +200,7 @@ std::vector<Spot> HouseMap::around(int floor, Vec2 xz, float nearest, float fart
     }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Spot> out;
+  out.reserve(found.size());
   for (const auto& f : found) out.push_back(f.second);
   return out;
 }

@@ -8,7 +8,7 @@
 namespace dh {
 namespace {
 
-std::optional<GameOptions> parse(std::vector<std::string> args, std::string* error = nullptr) {
+std::optional<GameOptions> parse(const std::vector<std::string>& args, std::string* error = nullptr) {
   std::string e;
   auto o = parseGameOptions(args, DH_SOURCE_DIR, e);
   if (error) *error = e;
@@ -34,9 +34,10 @@ struct ElsewhereTest : ::testing::Test {
 using GameOptionsElsewhere = ElsewhereTest;
 
 TEST_F(GameOptionsElsewhere, ReadsEveryFlag) {
+  const std::string script = DH_SOURCE_DIR "/tests/scenarios/testbed-loads.txt";
   const auto o = parse({"--scene", "tests/scenes/play-room.json", "--prefs", "/tmp/p.txt", "--seed", "7",
-                        "--size", "640x360", "--screenshot", "/tmp/s.png", "--frames", "30", "--script",
-                        DH_SOURCE_DIR "/tests/scenarios/testbed-loads.txt", "--fullscreen", "--timings"});
+                        "--size", "640x360", "--screenshot", "/tmp/s.png", "--frames", "30", "--script", script,
+                        "--fullscreen", "--timings"});
   ASSERT_TRUE(o);
   EXPECT_EQ(o->mode, GameMode::Screenshot);
   EXPECT_EQ(o->scenePath, DH_SOURCE_DIR "/tests/scenes/play-room.json") << "found in the data folder";

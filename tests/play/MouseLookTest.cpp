@@ -39,7 +39,7 @@ class MouseLookTest : public ::testing::Test {
     probe = static_cast<LookProbe*>(rt->findScript(LookProbe::type()));
   }
   // The events through the mouse look into the UI, and a frame.
-  void send(std::vector<InputEvent> events) {
+  void send(const std::vector<InputEvent>& events) {
     for (const InputEvent& e : look->filter(events)) {
       if (e.kind == InputKind::PointerDown) ui->pointerDown(e.pointerId, e.position);
       if (e.kind == InputKind::PointerMove) ui->pointerMove(e.pointerId, e.position);

@@ -104,7 +104,8 @@ TEST_F(BatchingTest, ManyStaticBoxesOfAFloorShareOneDrawCall) {
   // All within one stretch of ground: x from 0.2 to 0.4 short of its far edge, z in the middle of one.
   const float step = (StaticBatches::kChunkSize - 0.6f) / 9.0f;
   for (int i = 0; i < 50; ++i) {
-    MeshInstance m = box({0.2f + step * static_cast<float>(i % 10), 0.45f * static_cast<float>(i / 10),
+    const int column = i % 10, row = i / 10;
+    MeshInstance m = box({0.2f + step * static_cast<float>(column), 0.45f * static_cast<float>(row),
                           StaticBatches::kChunkSize * 2.5f},
                          glm::vec3(std::min(0.4f, step)));
     m.isStatic = true;

@@ -9,7 +9,7 @@ namespace dh {
 namespace {
 
 TEST(PngFileTest, WrittenImageReadsBackWithItsSizeAndPixels) {
-  PixelImage image{7, 3, std::vector<std::uint8_t>(7 * 3 * 4)};
+  PixelImage image{7, 3, std::vector<std::uint8_t>(std::size_t{7} * 3 * 4)};
   for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = static_cast<std::uint8_t>(i * 37);
   const std::string path = (std::filesystem::temp_directory_path() / "dh_png_roundtrip.png").string();
   ASSERT_TRUE(writePng(path, image));

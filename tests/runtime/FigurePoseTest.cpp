@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -28,7 +29,7 @@ class FigureRoom {
   template <class F>
   void walk(float seconds, Vec3 velocity, F each) {
     Object& figure = object("Figure");
-    for (int n = 0; n < static_cast<int>(seconds * 60 + 0.5f); ++n) {
+    for (long n = 0; n < std::lround(seconds * 60); ++n) {
       figure.setPosition(figure.position() + velocity * kFrame);
       rt_->frame(kFrame);
       each();

@@ -4,6 +4,7 @@
 // floating chest and the player's body with its camera and a trigger it carries.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ class Room {
       }
     }
   }
-  void seconds(float s) { run("frames " + std::to_string(static_cast<int>(s * 60 + 0.5f))); }
+  void seconds(float s) { run("frames " + std::to_string(std::lround(s * 60))); }
 
   Object& object(const std::string& name) { return *rt_->findObject(name); }
   template <class T>

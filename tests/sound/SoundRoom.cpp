@@ -22,7 +22,7 @@ class PlayOnShow : public Script {
   void onEnable() override { sound->play(); }
 };
 
-audio::Clip tone(std::vector<float> hzPerHalfSecond) {
+audio::Clip tone(const std::vector<float>& hzPerHalfSecond) {
   constexpr int kRate = 44100;
   audio::Clip clip{kRate, {}};
   double phase = 0;

@@ -196,7 +196,7 @@ TEST_F(TextTest, ScrolledLinesReachTheFadeHeights) {
   story.rect().setAnchoredPosition(story.rect().anchoredPosition() + Vec2(0, scroll));
   glyphs = story.text()->relayout();
   const float want[] = {810, 708.75f, 607.5f};
-  for (int line = 0; line < 3; ++line) {
+  for (std::size_t line = 0; line < 3; ++line) {
     const Glyph& g = glyphs[2 * line];
     ASSERT_TRUE(g.visible);
     EXPECT_NEAR(story.text()->toScreen(g.corners[0]).y, want[line], 1e-3f) << line;
