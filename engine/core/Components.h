@@ -1,13 +1,28 @@
 #pragma once
 // What the scene file says an object looks like, collides as and sounds like: plain descriptions that
 // the subsystems (renderer, physics, audio) turn into their own objects.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/ModelFile.h"
 #include "platform/Math.h"
 
 namespace dh {
 
 enum class Shape { Box, Cylinder, Sphere, Capsule, Cone, Plane };
+
+// One shape of a mesh made of several, placed in its object's frame.
+struct MeshPart {
+  Shape shape = Shape::Box;
+  Vec3 size{1, 1, 1};
+  Vec3 position{0, 0, 0};
+  Vec3 rotation{0, 0, 0};  // Euler degrees, as an object's
+  Color color{0.7f, 0.7f, 0.7f, 1};
+  Vec3 emissive{0, 0, 0};
+  std::string material = "plaster";
+};
+using MeshParts = std::vector<MeshPart>;
 
 struct MeshDesc {
   Shape shape = Shape::Box;
@@ -15,6 +30,12 @@ struct MeshDesc {
   Color color{0.7f, 0.7f, 0.7f, 1};
   Vec3 emissive{0, 0, 0};
   std::string material = "plaster";
+  // When set, the mesh is these parts, which move as one and are drawn with one draw (a figure's limb
+  // with its claw); the members above are then unused. Equal lists in one scene share one.
+  std::shared_ptr<const MeshParts> parts;
+  // When set, the mesh is this model's triangles, stretched from its own extent to `size`; the colour,
+  // glow and material are the model's own. Every mesh of one file shares one.
+  std::shared_ptr<const ModelFile> model;
 };
 
 struct ColliderDesc {

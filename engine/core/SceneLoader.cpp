@@ -1,6 +1,7 @@
 #include "engine/core/SceneLoader.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <span>
@@ -168,11 +169,69 @@ D readKeys(const Context& cx, const json& j, const char* what, Key<D, M>... keys
   return d;
 }
 
-MeshDesc parseMesh(const Context& cx, const json& j) {
+void checkMaterial(const Context& cx, const std::string& name) {
+  if (!materialNamed(name)) cx.fail("unknown material '" + name + "'");
+}
+
+// The lists of parts read so far, by their text: equal lists share one.
+using SharedParts = std::map<std::string, std::shared_ptr<const MeshParts>>;
+
+std::shared_ptr<const MeshParts> parseParts(const Context& cx, const json& j, SharedParts& shared) {
+  if (!j.is_array() || j.empty()) cx.fail("mesh 'parts' must be a non-empty array");
+  std::shared_ptr<const MeshParts>& known = shared[j.dump()];
+  if (known) return known;
+  MeshParts parts;
+  for (const json& pj : j) {
+    using D = MeshPart;
+    parts.push_back(readKeys(cx, pj, "a mesh part", Key{"shape", &D::shape}, Key{"size", &D::size},
+                             Key{"position", &D::position}, Key{"rotation", &D::rotation}, Key{"color", &D::color},
+                             Key{"emissive", &D::emissive}, Key{"material", &D::material}));
+    checkMaterial(cx, parts.back().material);
+  }
+  known = std::make_shared<const MeshParts>(std::move(parts));
+  return known;
+}
+
+// The model files read so far, by path: every mesh of one file shares one.
+using SharedModels = std::map<std::string, std::shared_ptr<const ModelFile>>;
+
+// A model file named relative to the scene's folder, and never outside it.
+std::shared_ptr<const ModelFile> modelAt(const Context& cx, const json& j, SharedModels& shared) {
+  const std::filesystem::path name(str(cx, j, "model"));
+  bool inside = !name.empty() && name.is_relative();
+  for (const auto& part : name) inside = inside && part != "..";
+  if (!inside) cx.fail("mesh 'model' must name a file below the scene's folder, not '" + name.string() + "'");
+  const std::string path = (std::filesystem::path(cx.file).parent_path() / name).string();
+  std::shared_ptr<const ModelFile>& known = shared[path];
+  if (!known) {
+    try {
+      known = std::make_shared<const ModelFile>(readModelFile(path));
+    } catch (const ModelError& e) {
+      cx.fail(std::string("mesh 'model': ") + e.what());
+    }
+  }
+  return known;
+}
+
+MeshDesc parseMesh(const Context& cx, const json& j, SharedParts& parts, SharedModels& models) {
   using D = MeshDesc;
+  if (j.is_object() && j.contains("parts")) {
+    checkKeys(cx, j, {"parts"}, "a mesh of parts");
+    D m;
+    m.parts = parseParts(cx, j.at("parts"), parts);
+    return m;
+  }
+  if (j.is_object() && j.contains("model")) {
+    checkKeys(cx, j, {"model", "size"}, "a mesh of a model");
+    D m;
+    m.model = modelAt(cx, j.at("model"), models);
+    m.size = value(cx, j, "size", m.model->size);
+    require(cx, glm::all(glm::greaterThan(m.size, Vec3(0))), "a model's 'size' must be above 0 along every axis");
+    return m;
+  }
   D m = readKeys(cx, j, "mesh", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"color", &D::color},
                        Key{"emissive", &D::emissive}, Key{"material", &D::material});
-  if (!materialNamed(m.material)) cx.fail("unknown material '" + m.material + "'");
+  checkMaterial(cx, m.material);
   return m;
 }
 
@@ -268,6 +327,8 @@ struct Builder {
   LoadedScene& out;
   std::vector<std::pair<Object*, const json*>> anims;  // read once every object exists
   std::string at = "(scene)";                          // the object being read, for errors from below
+  SharedParts parts;
+  SharedModels models;
 
   const ScriptType* type(const Context& cx, const std::string& name) const {
     for (const ScriptType* t : types)
@@ -298,7 +359,7 @@ struct Builder {
     o->setLocalRotation(eulerToQuat(value(cx, j, "rotation", Vec3(0))));
     o->setLocalScale(value(cx, j, "scale", Vec3(1)));
     o->isStatic = value(cx, j, "static", false);
-    if (j.contains("mesh")) o->mesh = parseMesh(cx, j["mesh"]);
+    if (j.contains("mesh")) o->mesh = parseMesh(cx, j["mesh"], parts, models);
     if (j.contains("collider")) o->collider = parseCollider(cx, j["collider"]);
     if (j.contains("body")) {
       if (!o->collider) cx.fail("a body needs a collider");
@@ -451,7 +512,7 @@ LoadedScene parseSceneText(std::string_view text, const std::string& path, const
   json objects = json::array();
   if (const auto it = root.find("objects"); it != root.end()) objects = std::move(*it);
   if (!objects.is_array()) cx.fail("'objects' must be an array");
-  Builder b{path, types, listener, out, {}};
+  Builder b{path, types, listener, out, {}, "(scene)", {}, {}};
   try {
     for (json& j : objects) b.object(j, nullptr, "", 1);
     for (auto& [o, j] : b.anims) b.animator(o, *j);

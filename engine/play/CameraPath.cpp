@@ -29,11 +29,8 @@ std::vector<CameraView> benchmarkPath(const std::vector<MeshInstance>& meshes, i
   for (const MeshInstance& m : meshes) {
     if (m.floor == kAnyFloor) continue;
     FloorExtent& f = floors[m.floor];
-    const glm::vec3 centre(m.world[3]);
-    // Half-extents of the turned, scaled box along the world axes.
-    const glm::mat3 turn(m.world);
-    const glm::vec3 h = m.size * 0.5f;
-    const glm::vec3 half = glm::abs(turn[0]) * h.x + glm::abs(turn[1]) * h.y + glm::abs(turn[2]) * h.z;
+    const glm::vec3 centre = m.worldCentre();
+    const glm::vec3 half = m.worldHalfExtent();
     f.min = glm::min(f.min, glm::vec2(centre.x - half.x, centre.z - half.z));
     f.max = glm::max(f.max, glm::vec2(centre.x + half.x, centre.z + half.z));
     const float area = half.x * half.z;

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <functional>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/ShapeMesh.h"
+
 namespace dh {
 
 namespace {
@@ -18,18 +22,93 @@ int floorOfMesh(const std::optional<FloorBands>& floors, const glm::mat4& world,
   return height > floors->step ? kAnyFloor : floors->at(world[3].y);
 }
 
-MeshInstance instanceOf(const Object& o, const std::optional<FloorBands>& floors) {
+glm::vec4 rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// The parts' shapes in one model, in their object's frame.
+MeshModel modelOfParts(const MeshParts& parts) {
+  std::vector<MeshInstance> shapes;
+  for (const MeshPart& p : parts) {
+    MeshInstance& s = shapes.emplace_back();
+    s.shape = static_cast<MeshShape>(p.shape);
+    s.size = p.size;
+    s.world = glm::translate(glm::mat4(1.0f), p.position) * glm::mat4_cast(eulerToQuat(p.rotation));
+    s.color = rgba(p.color);
+    s.emissive = p.emissive;
+    s.material = materialOf(p.material);
+  }
+  return modelOf(shapes);
+}
+
+std::array<std::uint8_t, 4> bytes(glm::vec4 v) {
+  auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+  return {byte(v.r), byte(v.g), byte(v.b), byte(v.a)};
+}
+
+// A model file's surfaces in one model. The texture lies on each triangle's corners as on the side of
+// a box facing the way the corner's normal mostly points: upright on the sides, level on tops.
+MeshModel modelOfFile(const ModelFile& file) {
+  MeshModel m;
+  for (const ModelSurface& s : file.surfaces) {
+    const auto first = static_cast<std::uint32_t>(m.data.vertices.size());
+    const std::array<std::uint8_t, 4> color = bytes(rgba(s.color));
+    const std::array<std::uint8_t, 4> glow{0, 0, 0, static_cast<std::uint8_t>(materialOf(s.material))};
+    for (std::size_t i = 0; i < s.positions.size(); ++i) {
+      const glm::vec3 p = s.positions[i], n = glm::abs(s.normals[i]);
+      const glm::vec3 uv = n.y >= std::max(n.x, n.z) ? glm::vec3(p.x, p.z, 0) : glm::vec3(n.x > n.z ? p.z : p.x, p.y, 0);
+      m.data.vertices.push_back({p, s.normals[i], uv, color, glow});
+    }
+    for (const std::uint32_t t : s.triangles) m.data.indices.push_back(first + t);
+  }
+  m.boundsMin = -file.size * 0.5f;
+  m.boundsMax = file.size * 0.5f;
+  return m;
+}
+
+}  // namespace
+
+const SceneView::SharedModel& SceneView::sharedModel(const std::shared_ptr<const void>& source,
+                                                     const std::function<MeshModel()>& make, float alpha) {
+  SharedModel& m = models_[source.get()];
+  if (!m.source) {
+    m.source = source;
+    m.model = std::make_shared<const MeshModel>(make());
+    m.alpha = alpha;
+  }
+  return m;
+}
+
+MeshInstance SceneView::instanceOf(const Object& o, const std::optional<FloorBands>& floors) {
   MeshInstance m;
-  m.shape = static_cast<MeshShape>(o.mesh->shape);
-  m.size = o.mesh->size;
   m.world = o.worldMatrix();
-  m.color = {o.mesh->color.r, o.mesh->color.g, o.mesh->color.b, o.mesh->color.a};
-  m.emissive = o.mesh->emissive;
-  m.material = materialOf(o.mesh->material);
+  if (const auto& parts = o.mesh->parts) {
+    float alpha = 1.0f;
+    for (const MeshPart& p : *parts) alpha = std::min(alpha, p.color.a);
+    const SharedModel& shared = sharedModel(parts, [&] { return modelOfParts(*parts); }, alpha);
+    m.model = shared.model;
+    m.size = shared.model->boundsMax - shared.model->boundsMin;
+    m.centre = (shared.model->boundsMax + shared.model->boundsMin) * 0.5f;
+    m.color = {1, 1, 1, shared.alpha};
+  } else if (const auto& file = o.mesh->model) {
+    float alpha = 1.0f;
+    for (const ModelSurface& s : file->surfaces) alpha = std::min(alpha, s.color.a);
+    const SharedModel& shared = sharedModel(file, [&] { return modelOfFile(*file); }, alpha);
+    m.model = shared.model;
+    m.size = file->size;
+    m.world = glm::scale(m.world, o.mesh->size / file->size);  // stretched to the mesh's extent
+    m.color = {1, 1, 1, shared.alpha};
+  } else {
+    m.shape = static_cast<MeshShape>(o.mesh->shape);
+    m.size = o.mesh->size;
+    m.color = rgba(o.mesh->color);
+    m.emissive = o.mesh->emissive;
+    m.material = materialOf(o.mesh->material);
+  }
   m.isStatic = o.isStatic;
   m.floor = floorOfMesh(floors, m.world, m.size);
   return m;
 }
+
+namespace {
 
 Light lightOf(const Object& o, const std::optional<FloorBands>& floors) {
   Light l;
@@ -95,6 +174,8 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
     carried->push_back({frame.lights.size() - 1, toCamera * (l.position - camera->position()), toCamera * l.direction});
   }
   if (statics != staticsVersion_ || statics_.size() != shownStatics_.size()) {
+    // A scene loaded again brings parts and model files of its own: the old scene's are let go.
+    std::erase_if(models_, [](const auto& m) { return m.second.source.use_count() == 1; });
     statics_.clear();
     for (const Object* o : shownStatics_) statics_.push_back(instanceOf(*o, floors));
     staticsVersion_ = statics;

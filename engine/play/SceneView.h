@@ -2,6 +2,9 @@
 // The loaded scene as the renderer sees it: every shown mesh, light and the main camera, on the floors
 // of the scene's storeys, the mood (near darkness, black fog) and the quality level.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +41,18 @@ class SceneView {
   Mood mood;
 
  private:
+  // A mesh's parts or model file made into one model, held for as long as what it was made of is
+  // (which keeps that address from naming anything else meanwhile).
+  struct SharedModel {
+    std::shared_ptr<const void> source;
+    std::shared_ptr<const MeshModel> model;
+    float alpha = 1;  // the most see-through part's
+  };
+  const SharedModel& sharedModel(const std::shared_ptr<const void>& source, const std::function<MeshModel()>& make,
+                                 float alpha);
+  MeshInstance instanceOf(const Object& o, const std::optional<FloorBands>& floors);
+
+  std::map<const void*, SharedModel> models_;
   std::vector<const Object*> shownStatics_;  // this frame's, in scene order
   std::vector<MeshInstance> statics_;        // made for staticsVersion_
   std::uint64_t staticsVersion_ = 0;

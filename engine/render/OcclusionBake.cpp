@@ -14,15 +14,14 @@ constexpr float kDarkening = 0.75f;       // how fast openness falls with the so
 constexpr std::size_t kMaxCells = 1u << 24;
 
 bool encloses(const MeshInstance& m) {
-  if (!m.isStatic || m.color.a < 1.0f || m.shape == MeshShape::Plane) return false;
+  // A model's triangles are no box: it is not counted as solid.
+  if (!m.isStatic || m.model || m.color.a < 1.0f || m.shape == MeshShape::Plane) return false;
   return std::max({m.size.x, m.size.y, m.size.z}) >= kCell;
 }
 
 // The world box around the instance's box.
 void worldBox(const MeshInstance& m, glm::vec3& lo, glm::vec3& hi) {
-  const glm::mat3 turn(m.world);
-  const glm::vec3 h = m.size * 0.5f;
-  const glm::vec3 half = glm::abs(turn[0]) * h.x + glm::abs(turn[1]) * h.y + glm::abs(turn[2]) * h.z;
+  const glm::vec3 half = m.worldHalfExtent();
   lo = glm::vec3(m.world[3]) - half;
   hi = glm::vec3(m.world[3]) + half;
 }

@@ -3,6 +3,7 @@
 // The renderer knows nothing of scene objects; the world is metres, y up, left-handed (z forward).
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,6 +17,8 @@ namespace dh {
 constexpr int kAnyFloor = INT_MIN;
 
 enum class MeshShape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Cone, Plane };
+
+struct MeshModel;  // ShapeMesh.h
 
 
 struct CameraView {
@@ -36,10 +39,22 @@ struct MeshInstance {
   glm::vec4 color{1, 1, 1, 1};      // straight alpha; below 1 is drawn blended after the opaque pass
   glm::vec3 emissive{0.0f};         // glows with no light (eyes, bulbs)
   Material material = Material::Plaster;
+  // When set, the triangles drawn instead of the shape, with their own colours, glow and materials
+  // (`color` then only says whether they are blended); `size` is their extent around `centre`.
+  std::shared_ptr<const MeshModel> model;
+  glm::vec3 centre{0.0f};  // the middle of the extent, in the object's frame
   // Static meshes never move: they are merged into one buffer per floor when the frame's
   // staticVersion changes and ignored in the list on every other frame.
   bool isStatic = false;
   int floor = kAnyFloor;
+
+  glm::vec3 worldCentre() const { return glm::vec3(world * glm::vec4(centre, 1.0f)); }
+  // Half the extent of the turned, scaled box along the world axes.
+  glm::vec3 worldHalfExtent() const {
+    const glm::mat3 turn(world);
+    const glm::vec3 h = size * 0.5f;
+    return glm::abs(turn[0]) * h.x + glm::abs(turn[1]) * h.y + glm::abs(turn[2]) * h.z;
+  }
 };
 
 enum class LightType : std::uint8_t { Point, Spot };

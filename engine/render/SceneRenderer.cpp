@@ -112,6 +112,7 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots
 SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) {
   SceneStats stats;
   if (builtVersion_ != frame.staticVersion) {
+    shapes_.dropUnusedModels();
     batches_.rebuild(frame.meshes);
     occlusionVolume_.rebuild(frame.meshes);
     builtVersion_ = frame.staticVersion;
@@ -246,7 +247,7 @@ void SceneRenderer::uploadLights(const Uniforms& u, std::uint32_t mask) const {
 }
 
 SceneRenderer::Transform SceneRenderer::litFor(const MeshInstance& m) {
-  const glm::vec3 centre(m.world[3]);
+  const glm::vec3 centre = m.worldCentre();
   const float radius = boundingRadius(m);
   return litFor(centre - radius, centre + radius, centre, radius);
 }
@@ -330,15 +331,15 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
   std::vector<const MeshInstance*> visible;
   for (const MeshInstance& m : frame.meshes) {
     if (m.isStatic || translucentColor(m.color) != translucent || !movingInView(m.floor, frame.camera.floor)) continue;
-    if (!view.intersectsSphere(glm::vec3(m.world[3]), boundingRadius(m))) continue;
+    if (!view.intersectsSphere(m.worldCentre(), boundingRadius(m))) continue;
     visible.push_back(&m);
   }
   if (translucent) {  // far to near, so that each blends over what lies behind it
-    auto distance = [&](const MeshInstance* m) { return glm::distance(glm::vec3(m->world[3]), frame.camera.position); };
+    auto distance = [&](const MeshInstance* m) { return glm::distance(m->worldCentre(), frame.camera.position); };
     std::sort(visible.begin(), visible.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
   }
   for (const MeshInstance* m : visible) {
-    const ShapeCache::Entry& shape = shapes_.get(m->shape, m->size);
+    const ShapeCache::Entry& shape = shapes_.get(*m);
     const Transform t = stats ? litFor(*m) : depthTransform_;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m->world)));
     glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(m->world));

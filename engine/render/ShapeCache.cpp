@@ -16,4 +16,18 @@ const ShapeCache::Entry& ShapeCache::get(MeshShape shape, glm::vec3 size) {
   return e;
 }
 
+const ShapeCache::Entry& ShapeCache::get(const std::shared_ptr<const MeshModel>& model) {
+  ModelEntry& e = models_[model.get()];
+  if (!e.model) {
+    e.model = model;
+    e.entry.triangles = model->data.triangleCount();
+    e.entry.mesh = std::make_unique<GpuMesh>(model->data, VertexLook::InVertices);
+  }
+  return e.entry;
+}
+
+void ShapeCache::dropUnusedModels() {
+  std::erase_if(models_, [](const auto& m) { return m.second.model.use_count() == 1; });
+}
+
 }  // namespace dh

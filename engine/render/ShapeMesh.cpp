@@ -8,12 +8,27 @@ namespace dh {
 
 namespace {
 
-constexpr int kRoundSegments = 20;  // around cylinders, cones, spheres and capsules
-constexpr int kSphereRings = 12;    // pole to pole
+// Round shapes take one segment per this much of their circumference, between the two counts: a
+// thin limb, a knob or an eye needs far fewer than a table top to look as round on screen.
+constexpr float kSegmentLength = 0.05f;
+constexpr int kFewestSegments = 8;
+constexpr int kMostSegments = 20;
+
+int segmentsFor(glm::vec3 size) {
+  const float around = std::numbers::pi_v<float> * std::max(size.x, size.z);
+  return std::clamp(static_cast<int>(std::ceil(around / kSegmentLength)), kFewestSegments, kMostSegments);
+}
 
 struct Builder {
   MeshData& out;
   glm::vec3 size;
+  int segments = segmentsFor(size);    // around cylinders, cones, spheres and capsules
+  int rings = std::max(6, 2 * static_cast<int>(std::lround(0.3f * static_cast<float>(segments))));  // pole to pole, even
+
+  float turnOf(int segment) const {
+    return 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / static_cast<float>(segments);
+  }
+  glm::vec2 around(int segment) const { return {std::cos(turnOf(segment)), std::sin(turnOf(segment))}; }
 
   std::uint32_t vertex(glm::vec3 p, glm::vec3 n, glm::vec3 uv) {
     out.vertices.push_back({p, glm::normalize(n), uv, {255, 255, 255, 255}, {0, 0, 0, 0}});
@@ -80,35 +95,32 @@ void plane(Builder& b) {
   b.quad(corner(-h.x, -h.z), corner(h.x, -h.z), corner(h.x, h.z), corner(-h.x, h.z));
 }
 
-float turnOf(int segment) { return 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments; }
-glm::vec2 around(int segment) { return {std::cos(turnOf(segment)), std::sin(turnOf(segment))}; }
-
 // A disc at height y facing `ny` (+1 up, -1 down).
 void cap(Builder& b, float y, float ny) {
   const glm::vec3 h = b.size * 0.5f;
   const glm::vec3 n(0, ny, 0);
   const std::uint32_t centre = b.level({0, y, 0}, n);
   const std::uint32_t first = static_cast<std::uint32_t>(b.out.vertices.size());
-  for (int s = 0; s <= kRoundSegments; ++s) {
-    const glm::vec2 c = around(s);
+  for (int s = 0; s <= b.segments; ++s) {
+    const glm::vec2 c = b.around(s);
     b.level({c.x * h.x, y, c.y * h.z}, n);
   }
-  for (std::uint32_t s = 0; s < kRoundSegments; ++s) b.triangle(centre, first + s, first + s + 1);
+  for (auto s = 0u; s < static_cast<unsigned>(b.segments); ++s) b.triangle(centre, first + s, first + s + 1);
 }
 
 // The side of a cylinder (top radius scale 1) or a cone (top radius scale 0).
 void roundSide(Builder& b, float topScale) {
   const glm::vec3 h = b.size * 0.5f;
   const std::uint32_t first = static_cast<std::uint32_t>(b.out.vertices.size());
-  for (int s = 0; s <= kRoundSegments; ++s) {
-    const glm::vec2 c = around(s);
+  for (int s = 0; s <= b.segments; ++s) {
+    const glm::vec2 c = b.around(s);
     // Slope of the side: the normal leans up by how much the radius shrinks per height.
     const glm::vec3 n(c.x / h.x, (1.0f - topScale) / (2.0f * h.y), c.y / h.z);
-    b.onRound({c.x * h.x, -h.y, c.y * h.z}, n, turnOf(s));
-    b.onRound({c.x * h.x * topScale, h.y, c.y * h.z * topScale}, n, turnOf(s));
+    b.onRound({c.x * h.x, -h.y, c.y * h.z}, n, b.turnOf(s));
+    b.onRound({c.x * h.x * topScale, h.y, c.y * h.z * topScale}, n, b.turnOf(s));
   }
-  for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
-    const std::uint32_t i = first + 2 * s;
+  for (int s = 0; s < b.segments; ++s) {
+    const std::uint32_t i = first + 2 * static_cast<std::uint32_t>(s);
     b.quad(i, i + 2, i + 3, i + 1);
   }
 }
@@ -116,21 +128,21 @@ void roundSide(Builder& b, float topScale) {
 // An ellipsoid of radii r whose upper half is lifted by `stretch` and lower half lowered by it.
 void roundedBody(Builder& b, glm::vec3 r, float stretch) {
   const std::uint32_t first = static_cast<std::uint32_t>(b.out.vertices.size());
-  const int rows = kSphereRings + 2;  // the equator ring appears twice when stretched
+  const int rows = b.rings + 2;  // the equator ring appears twice when stretched
   for (int row = 0; row < rows; ++row) {
-    const int ring = row <= kSphereRings / 2 ? row : row - 1;
-    const bool upper = row <= kSphereRings / 2;
-    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
-    for (int s = 0; s <= kRoundSegments; ++s) {
-      const glm::vec2 c = around(s);
+    const int ring = row <= b.rings / 2 ? row : row - 1;
+    const bool upper = row <= b.rings / 2;
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(b.rings);
+    for (int s = 0; s <= b.segments; ++s) {
+      const glm::vec2 c = b.around(s);
       const glm::vec3 d(std::sin(polar) * c.x, std::cos(polar), std::sin(polar) * c.y);
       const glm::vec3 p = d * r + glm::vec3(0, upper ? stretch : -stretch, 0);
-      b.onRound(p, d / r, turnOf(s));
+      b.onRound(p, d / r, b.turnOf(s));
     }
   }
-  const std::uint32_t width = kRoundSegments + 1;
+  const auto width = static_cast<std::uint32_t>(b.segments + 1);
   for (std::uint32_t row = 0; row + 1 < static_cast<std::uint32_t>(rows); ++row) {
-    for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
+    for (std::uint32_t s = 0; s + 1 < width; ++s) {
       const std::uint32_t i = first + row * width + s;
       b.quad(i, i + 1, i + width + 1, i + width);
     }
@@ -166,7 +178,13 @@ void appendShape(MeshShape shape, glm::vec3 size, MeshData& out) {
 void appendInstance(const MeshInstance& instance, MeshData& out) {
   const std::size_t firstVertex = out.vertices.size();
   const std::size_t firstIndex = out.indices.size();
-  appendShape(instance.shape, instance.size, out);
+  if (instance.model) {
+    const MeshData& model = instance.model->data;
+    out.vertices.insert(out.vertices.end(), model.vertices.begin(), model.vertices.end());
+    for (const std::uint32_t i : model.indices) out.indices.push_back(static_cast<std::uint32_t>(firstVertex) + i);
+  } else {
+    appendShape(instance.shape, instance.size, out);
+  }
 
   const glm::mat3 linear(instance.world);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
@@ -179,6 +197,7 @@ void appendInstance(const MeshInstance& instance, MeshData& out) {
     SceneVertex& v = out.vertices[i];
     v.position = glm::vec3(instance.world * glm::vec4(v.position, 1.0f));
     v.normal = glm::normalize(normalMatrix * v.normal);
+    if (instance.model) continue;
     v.color = color;
     v.glow = glow;
   }
@@ -186,6 +205,19 @@ void appendInstance(const MeshInstance& instance, MeshData& out) {
   if (glm::determinant(linear) < 0) {
     for (std::size_t i = firstIndex; i < out.indices.size(); i += 3) std::swap(out.indices[i + 1], out.indices[i + 2]);
   }
+}
+
+MeshModel modelOf(const std::vector<MeshInstance>& shapes) {
+  MeshModel m;
+  for (const MeshInstance& shape : shapes) appendInstance(shape, m.data);
+  if (m.data.vertices.empty()) return m;
+  m.boundsMin = glm::vec3(INFINITY);
+  m.boundsMax = glm::vec3(-INFINITY);
+  for (const SceneVertex& v : m.data.vertices) {
+    m.boundsMin = glm::min(m.boundsMin, v.position);
+    m.boundsMax = glm::max(m.boundsMax, v.position);
+  }
+  return m;
 }
 
 }  // namespace dh

@@ -27,10 +27,20 @@ struct MeshData {
   std::size_t triangleCount() const { return indices.size() / 3; }
 };
 
+// Triangles with their looks in an object's frame, shared by every instance that shows them.
+struct MeshModel {
+  MeshData data;
+  glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
+};
+
+// A model of the shapes, each placed by `instance.world` in the model's frame with its look.
+MeshModel modelOf(const std::vector<MeshInstance>& shapes);
+
 // Appends the shape in object space, centred, of full extent `size`, white, no glow, plaster.
 void appendShape(MeshShape shape, glm::vec3 size, MeshData& out);
 
-// Appends the instance in world space, its colour, glow and material written into the vertices.
+// Appends the instance in world space, its colour, glow and material written into the vertices (a
+// model's own looks are kept).
 void appendInstance(const MeshInstance& instance, MeshData& out);
 
 }  // namespace dh

@@ -10,9 +10,7 @@ namespace {
 
 // Whether the instance is a slab: thin and wide, whatever way it is turned.
 bool isSheet(const MeshInstance& m) {
-  const glm::mat3 turn(m.world);
-  const glm::vec3 h = m.size * 0.5f;
-  const glm::vec3 half = glm::abs(turn[0]) * h.x + glm::abs(turn[1]) * h.y + glm::abs(turn[2]) * h.z;
+  const glm::vec3 half = m.worldHalfExtent();
   return 2.0f * half.y <= StaticBatches::kSheetThickness && 4.0f * half.x * half.z >= StaticBatches::kSheetArea;
 }
 
@@ -28,7 +26,7 @@ void StaticBatches::rebuild(std::span<const MeshInstance> meshes) {
   std::map<Key, Pending> pending;
   for (const MeshInstance& m : meshes) {
     if (!m.isStatic) continue;
-    const glm::vec3 centre(m.world[3]);
+    const glm::vec3 centre = m.worldCentre();
     const Key key{m.floor, m.color.a < 1.0f, isSheet(m), static_cast<int>(std::floor(centre.x / kChunkSize)),
                   static_cast<int>(std::floor(centre.z / kChunkSize))};
     Pending& p = pending[key];

@@ -46,6 +46,10 @@ TEST(SceneLoading, AuthoringErrorsNameTheFileTheObjectAndTheField) {
       {R"({"name": "A", "animator": {"states": [{"name": "S"}], "transitions": [{"to": "S", "when": {"x": true}}]}})",
        {"'A'", "undeclared flag"}},
       {R"({"name": 7})", {"name"}},
+      {R"({"name": "Arm", "mesh": {"parts": []}})", {"'Arm'", "parts"}},
+      {R"({"name": "Arm", "mesh": {"shape": "box", "parts": [{"shape": "box"}]}})", {"'Arm'", "'shape'"}},
+      {R"({"name": "Arm", "mesh": {"parts": [{"shape": "box", "material": "cheese"}]}})", {"'Arm'", "cheese"}},
+      {R"({"name": "Arm", "mesh": {"parts": [{"offset": [0, 1, 0]}]}})", {"'Arm'", "offset"}},
   };
   for (const Case& c : cases) {
     const std::string err = loadError(c.objects);
@@ -119,6 +123,33 @@ TEST(SceneLoading, AMalformedFileIsReportedAsSuch) {
   std::filesystem::remove(file);
   Runtime none(probeTypes(), {.scenePath = "/nonexistent/scene.json"});
   EXPECT_THROW(none.load(), SceneError);
+}
+
+// A mesh of parts keeps each part's shape, place and look; equal lists (every figure of a kind) share one.
+TEST(SceneLoading, MeshPartsAreReadAndEqualListsShared) {
+  const char* text = R"({"name": "t", "objects": [
+      {"name": "A", "mesh": {"parts": [{"shape": "capsule", "size": [0.1, 0.5, 0.1], "position": [0, -0.25, 0]},
+                                      {"shape": "cone", "rotation": [0, 0, 180], "color": [1, 0, 0, 1],
+                                       "emissive": [0.5, 0, 0], "material": "flat"}]}},
+      {"name": "B", "mesh": {"parts": [{"shape": "capsule", "size": [0.1, 0.5, 0.1], "position": [0, -0.25, 0]},
+                                      {"shape": "cone", "rotation": [0, 0, 180], "color": [1, 0, 0, 1],
+                                       "emissive": [0.5, 0, 0], "material": "flat"}]}},
+      {"name": "C", "mesh": {"parts": [{"shape": "capsule", "size": [0.1, 0.6, 0.1]}]}}]})";
+  const LoadedScene scene = parseSceneText(text, "parts.json", {}, nullptr);
+  ASSERT_EQ(scene.objects.size(), 3u);
+  const auto& a = scene.objects[0]->mesh->parts;
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->size(), 2u);
+  EXPECT_EQ((*a)[0].shape, Shape::Capsule);
+  EXPECT_EQ((*a)[0].position, Vec3(0, -0.25f, 0));
+  EXPECT_EQ((*a)[0].material, "plaster");
+  EXPECT_EQ((*a)[1].shape, Shape::Cone);
+  EXPECT_EQ((*a)[1].rotation, Vec3(0, 0, 180));
+  EXPECT_EQ((*a)[1].emissive, Vec3(0.5f, 0, 0));
+  EXPECT_EQ((*a)[1].material, "flat");
+  EXPECT_EQ(scene.objects[1]->mesh->parts, a);
+  EXPECT_NE(scene.objects[2]->mesh->parts, a);
+  EXPECT_EQ(scene.objects[2]->mesh->parts->front().size, Vec3(0.1f, 0.6f, 0.1f));
 }
 
 TEST(SceneLoading, FieldNamesAcceptBothSpellingsOfTheTurkishI) {

@@ -1,11 +1,13 @@
 // The loaded scene as the renderer gets it: shown meshes and lights with their floors, the main
 // camera, and the static batches' version that changes only when the static meshes do.
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/play/CameraPath.h"
 #include "engine/play/SceneView.h"
+#include "engine/render/ShapeMesh.h"
 #include "engine/runtime/Headless.h"
 
 namespace dh {
@@ -71,6 +73,42 @@ TEST_F(SceneViewTest, ShownMeshesAndLightsWithTheirFloorsAndLooks) {
   EXPECT_EQ(f.camera.floor, 0);
   EXPECT_LE(f.fog.end, 40) << "fogged out before the far plane";
   EXPECT_EQ(f.quality, rt->qualityLevel());
+}
+
+// A mesh of parts is one moving instance whose extent covers its parts where they hang from the
+// object (below a shoulder, turned with it); a model file's mesh is stretched to the mesh's size.
+TEST(SceneViewModels, PartsAndModelFilesAreOneInstanceEach) {
+  HeadlessOptions o;
+  o.runtime.scenePath = DH_SOURCE_DIR "/tests/scenes/parts-room.json";
+  HeadlessRuntime rt = makeHeadlessRuntime({}, std::move(o));
+  rt->load();
+  SceneView view;
+  RenderFrame f;
+  view.build(*rt, f, 0);
+  ASSERT_EQ(f.meshes.size(), 2u);
+  const MeshInstance& arm = f.meshes[0];
+  ASSERT_TRUE(arm.model);
+  EXPECT_FALSE(arm.isStatic);
+  EXPECT_EQ(arm.color.a, 0.5f) << "blended: one of its parts is see-through";
+  // The arm hangs 0.7 m from the shoulder; turned 90 degrees about z it points along +x.
+  EXPECT_NEAR(arm.worldCentre().x, 1.35f, 1e-3f);
+  EXPECT_NEAR(arm.worldCentre().y, 2.0f, 1e-3f);
+  EXPECT_NEAR(arm.worldHalfExtent().x, 0.35f, 1e-3f);
+  std::set<std::uint8_t> materials;
+  for (const SceneVertex& v : arm.model->data.vertices) materials.insert(v.glow[3]);
+  EXPECT_EQ(materials, (std::set<std::uint8_t>{static_cast<std::uint8_t>(Material::Plaster),
+                                               static_cast<std::uint8_t>(Material::Flat)}));
+
+  const MeshInstance& plate = f.meshes[1];
+  ASSERT_TRUE(plate.model);
+  EXPECT_TRUE(plate.isStatic);
+  EXPECT_NEAR(plate.worldHalfExtent().x, 0.2f, 1e-4f);
+  EXPECT_NEAR(plate.worldHalfExtent().z, 0.05f, 1e-4f);
+  EXPECT_EQ(plate.model->data.vertices[0].color, (std::array<std::uint8_t, 4>{255, 128, 0, 255}));
+
+  RenderFrame again;
+  view.build(*rt, again, 0);
+  EXPECT_EQ(again.meshes[0].model, arm.model) << "made once, not every frame";
 }
 
 TEST_F(SceneViewTest, TheCameraAndTheFlashlightFollowTheirObjects) {

@@ -1,5 +1,6 @@
 // The shapes are closed, face outwards and have the extent they are asked for, also after transforms.
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -74,8 +75,69 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{MeshShape::Sphere, "ellipsoid", {0.5f, 2.0f, 1.0f}, kPi / 6.0f, 0.06f},
                       // A body-sized capsule: a cylinder of 1.2 m between two half-balls of 0.4 m.
                       ShapeCase{MeshShape::Capsule, "capsule", {0.8f, 2.0f, 0.8f},
-                                kPi * 0.16f * 1.2f + kPi * 4.0f / 3.0f * 0.064f, 0.05f}),
+                                kPi * 0.16f * 1.2f + kPi * 4.0f / 3.0f * 0.064f, 0.05f},
+                      // Thin ones take few segments and must stay closed and about as big: a limb, an eye
+                      // (an octagon holds 90 % of its circle).
+                      ShapeCase{MeshShape::Capsule, "limb", {0.08f, 0.5f, 0.08f},
+                                kPi * 0.0016f * 0.42f + kPi * 4.0f / 3.0f * 0.000064f, 0.13f},
+                      ShapeCase{MeshShape::Sphere, "eye", {0.06f, 0.06f, 0.06f}, kPi * 0.000216f / 6.0f, 0.2f},
+                      ShapeCase{MeshShape::Cylinder, "rod", {0.03f, 1.0f, 0.03f}, kPi * 0.000225f, 0.1f}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+// Round shapes are cut into fewer segments the thinner they are, so that a figure's limbs and a
+// drawer's knobs cost little; a table top keeps the full count.
+TEST(ShapeMeshSegmentsTest, ThinRoundShapesTakeFewerTriangles) {
+  auto triangles = [](MeshShape shape, float width) {
+    MeshData mesh;
+    appendShape(shape, {width, 0.5f, width}, mesh);
+    return mesh.triangleCount();
+  };
+  for (const MeshShape shape : {MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cone}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    const std::size_t thin = triangles(shape, 0.06f), middling = triangles(shape, 0.2f), wide = triangles(shape, 1.0f);
+    EXPECT_LT(thin, middling);
+    EXPECT_LT(middling, wide);
+    EXPECT_LE(2 * thin, wide);
+    EXPECT_EQ(wide, triangles(shape, 3.0f));  // no more than the full count, however wide
+  }
+}
+
+// A mesh of parts keeps each part's place and look in its vertices, also when it is placed in the
+// world as one instance whose own colour would otherwise paint every vertex.
+TEST(ShapeMeshModelTest, PartsKeepTheirPlacesAndLooks) {
+  MeshInstance body, eye;
+  body.shape = MeshShape::Box;
+  body.size = {0.4f, 1.0f, 0.2f};
+  body.world = glm::translate(glm::mat4(1.0f), {0, -0.5f, 0});
+  body.color = {1, 0, 0, 1};
+  body.material = Material::Fabric;
+  eye.shape = MeshShape::Sphere;
+  eye.size = glm::vec3(0.1f);
+  eye.world = glm::translate(glm::mat4(1.0f), {0.3f, 0.2f, 0});
+  eye.emissive = {0, 1, 0};
+  eye.material = Material::Flat;
+  const MeshModel model = modelOf({body, eye});
+  EXPECT_NEAR(model.boundsMin.y, -1.0f, 1e-4f);
+  EXPECT_NEAR(model.boundsMax.y, 0.25f, 1e-4f);
+  EXPECT_NEAR(model.boundsMax.x, 0.35f, 1e-4f);
+
+  MeshInstance placed;
+  placed.model = std::make_shared<const MeshModel>(model);
+  placed.world = glm::translate(glm::mat4(1.0f), {10, 0, 0});
+  placed.color = {0, 0, 1, 1};
+  MeshData world;
+  appendInstance(placed, world);
+  ASSERT_EQ(world.vertices.size(), model.data.vertices.size());
+  ASSERT_EQ(world.indices, model.data.indices);
+  expectFacesAgreeWithNormals(world, "placed model");
+  for (const SceneVertex& v : world.vertices) {
+    const bool onEye = v.position.y > 0.1f;
+    EXPECT_EQ(v.position.x > 10.2f, onEye);
+    EXPECT_EQ(v.color, (onEye ? std::array<std::uint8_t, 4>{255, 255, 255, 255} : std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(v.glow, (onEye ? std::array<std::uint8_t, 4>{0, 255, 0, static_cast<std::uint8_t>(Material::Flat)}
+                             : std::array<std::uint8_t, 4>{0, 0, 0, static_cast<std::uint8_t>(Material::Fabric)}));
+  }
+}
 
 TEST(ShapeMeshPlaneTest, FacesUpAcrossItsExtent) {
   MeshData mesh;
