@@ -16,8 +16,8 @@ std::string partName(const Node& parent, const std::string& base) {
     if (!parent.child(base + std::to_string(n))) return base + std::to_string(n);
 }
 
-// The parts of a piece under `parent`, each a shape of a look or a whole other piece of the catalogue
-// (a dining table's chairs); `stretch` scales the plan extents of plain parts (rugs fitted to a room).
+// The parts of a piece under `parent`, each a shape of a look, a model file or a whole other piece of
+// the catalogue (a dining table's chairs); `stretch` scales the plan extents of plain parts (rugs fitted to a room).
 void emitParts(Build& b, Node& parent, const Json& catalogue, const Json& parts, Vec2 stretch, int depth) {
   if (depth > 4) throw std::runtime_error("decor pieces nest too deep");
   for (const Json& part : parts) {
@@ -33,6 +33,14 @@ void emitParts(Build& b, Node& parent, const Json& catalogue, const Json& parts,
     }
     Vec3 size = readVec3(part.at("size"));
     at.x *= stretch.x, at.z *= stretch.y, size.x *= stretch.x, size.z *= stretch.y;
+    if (part.contains("model")) {  // a converted model (scenes/models, made by tools/add-model)
+      Node& n = parent.add(partName(parent, part.at("name")));
+      n.pos = at;
+      n.isStatic = true;
+      n.components["mesh"] = {{"model", "models/" + part.at("model").get<std::string>() + ".json"}, {"size", vec(size)}};
+      if (part.contains("rot")) n.rot = readVec3(part.at("rot"));
+      continue;
+    }
     // A "front" is a flat face toward the room (a plane stood up): two triangles where a box has twelve.
     const std::string shape = part.value("shape", "box");
     const bool front = shape == "front";
