@@ -53,6 +53,9 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   startup.mark("context");
   GameView view;
   const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
+  // As the game does: the programs the first frames use are compiled while the scene loads.
+  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready && view.warmUp()) {
+  }
   startup.mark("renderer");
   HeadlessRuntime rt;
   try {
@@ -70,6 +73,14 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   const double startMs = secondsSince(started) * 1000.0;
   startup.mark("first frame");
   startup.report(err);
+  // The path is drawn with the whole look: the painted textures and the baked light, which the first
+  // frame did not wait for.
+  view.finishLook();
+  const double lookMs = secondsSince(started) * 1000.0;
+  // And the rest of the programs, which the game compiles a frame at a time behind its menu.
+  while (view.warmUp()) {
+  }
+  const double programsMs = secondsSince(started) * 1000.0;
 
   const std::vector<CameraView> path = benchmarkPath(view.lastFrame().meshes, kPathFrames);
   std::vector<double> times;
@@ -90,7 +101,8 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   out << "frames " << times.size() << ", floors on the path " << floors.size()
       << ", last frame " << view.stats().scene.drawCalls << " draws " << view.stats().scene.triangles << " triangles "
       << view.stats().scene.lights << " lights\n";
-  out << "cold start to first frame " << static_cast<int>(startMs) << " ms, peak resident "
+  out << "cold start to first frame " << static_cast<int>(startMs) << " ms, to the whole look "
+      << static_cast<int>(lookMs) << " ms, every program ready " << static_cast<int>(programsMs) << " ms, peak resident "
       << static_cast<int>(peakResidentMiB()) << " MiB\n";
   out << figuresLine(frameFigures(times)) << '\n';
   return 0;

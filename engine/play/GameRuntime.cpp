@@ -1,24 +1,9 @@
 #include "engine/play/GameRuntime.h"
 
 #include "engine/runtime/Headless.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "engine/sys/Sys.h"
 
 namespace dh {
-namespace {
-
-// The scene's JSON document was made and freed on the loading thread's own heap, which the allocator
-// keeps resident for that thread (some megabytes the rest of the game never reuses): hand its free
-// pages back.
-void releaseFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 HeadlessRuntime makeGameRuntime(const std::vector<const ScriptType*>& types, const GameOptions& options) {
   const bool playing = options.mode == GameMode::Play;
@@ -36,7 +21,7 @@ std::future<HeadlessRuntime> loadGameRuntime(const std::vector<const ScriptType*
   return std::async(std::launch::async, [&types, &times, options = std::move(options)] {
     auto rt = makeGameRuntime(types, options);
     rt->load();
-    releaseFreedMemory();
+    sys::releaseFreedMemory();  // the scene's document, made and freed on this thread
     times.mark("scene");
     return rt;
   });

@@ -12,12 +12,18 @@ namespace dh {
 
 class GameView {
  public:
+  explicit GameView(LookLoading loading = LookLoading::InBackground) : renderer_(loading) {}
   // Draws the runtime's current state into `output`. `camera`, when given, replaces the main camera,
   // and the lights that camera objects carry (the player's torch) are carried along with it.
   void draw(const HeadlessRuntime& game, const OutputTarget& output, float time,
             const std::optional<CameraView>& camera = {});
   const RenderFrame& lastFrame() const { return frame_; }
   const RenderStats& stats() const { return renderer_.stats(); }
+  void finishLook() { renderer_.finishLook(); }
+  // Compiles one more of the programs frames at the last frame's quality (before any, the default)
+  // may use; false once all are ready. The game's frames do one each as they go; a loop with time on
+  // its hands (waiting for the scene) does more.
+  bool warmUp() { return renderer_.warmUp(frame_.quality); }
 
  private:
   SceneView scene_;

@@ -40,7 +40,7 @@ int takeScreenshot(const GameTable& game, const GameOptions& options, std::ostre
   }
   for (int i = 0; i < options.frames && !rt->quitRequested(); ++i) rt->frame(kFrameSeconds);
 
-  GameView view;
+  GameView view(LookLoading::Wait);
   const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
   view.draw(rt, {target.framebuffer(), options.size.x, options.size.y}, rt->gameTime());
   if (!writePng(options.screenshotPath, readPixels(target.framebuffer(), options.size.x, options.size.y))) {

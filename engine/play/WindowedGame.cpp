@@ -40,6 +40,11 @@ int playInWindow(const GameTable& game, const GameOptions& options,
     return 1;
   }
   times.mark("window");
+  GameView view;
+  // The programs the first frames use are compiled while the scene loads.
+  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready && view.warmUp()) {
+  }
+  times.mark("renderer");
   HeadlessRuntime rt;
   try {
     rt = loading.get();
@@ -53,8 +58,6 @@ int playInWindow(const GameTable& game, const GameOptions& options,
     err << "dreadhouse: " << e.what() << '\n';
     return 1;
   }
-  GameView view;
-  times.mark("renderer");
   InputRouter router(*rt.ui, game.keys);
   MouseLook mouseLook(*rt.ui, [&](bool on) { window->captureCursor(on); });
   AwayPause awayPause;

@@ -1,32 +1,89 @@
 #include "engine/render/MaterialTextures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/render/Materials.h"
+#include "engine/sys/Sys.h"
 
 namespace dh {
+
+namespace {
+
+constexpr std::size_t kLayers = kMaterials.size();
+constexpr GLsizei kLevels = 9;  // 256 down to 1
+static_assert(MaterialTextures::kSize >> (kLevels - 1) == 1, "every mip level down to one texel");
+
+// Enough painters to have the layers before the house is loaded, few enough to leave the loader and
+// the driver their cores.
+unsigned painterCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
+
+}  // namespace
 
 texgen::Texture paintMaterialLayer(std::size_t material) {
   return texgen::paint(kMaterials[material].pattern, MaterialTextures::kSize, 1u + 101u * static_cast<unsigned>(material));
 }
 
-MaterialTextures::MaterialTextures() {
-  // Painted and uploaded one layer at a time: no more than one is ever held in memory.
+MaterialTextures::MaterialTextures()
+    : layers_(kLayers), painted_(std::make_unique<std::atomic<bool>[]>(kLayers)), uploaded_(kLayers, false) {
   glActiveTexture(GL_TEXTURE0 + kUnit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, kLevels, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(kLayers));
+  // Plain (128: the colour's factor 1) at every level until the painted layers come.
+  const std::vector<std::uint8_t> plain(static_cast<std::size_t>(kSize) * kSize * 4, 128);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(kMaterials.size()), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
-  for (std::size_t i = 0; i < kMaterials.size(); ++i)
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(i), kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    paintMaterialLayer(i).rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  for (GLint level = 0; level < kLevels; ++level)
+    for (std::size_t layer = 0; layer < kLayers; ++layer)
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, static_cast<GLint>(layer), kSize >> level, kSize >> level, 1,
+                      GL_RGBA, GL_UNSIGNED_BYTE, plain.data());
   // The nearer mip level only: half the texel reads of blending two, which a software rasteriser feels.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glActiveTexture(GL_TEXTURE0);
+  for (unsigned i = painterCount(); i > 0; --i) painters_.emplace_back([this] { paintLayers(); });
+}
+
+MaterialTextures::~MaterialTextures() {
+  nextLayer_ = kLayers;  // the painters finish the layer in hand and stop
+  for (std::thread& t : painters_) t.join();
+}
+
+void MaterialTextures::paintLayers() {
+  for (std::size_t i; (i = nextLayer_++) < kLayers;) {
+    layers_[i] = paintMaterialLayer(i);
+    painted_[i].store(true, std::memory_order_release);
+  }
+}
+
+void MaterialTextures::upload(std::size_t layer) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer), kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                  layers_[layer].rgba.data());
+  layers_[layer] = {};  // the driver has its copy
+  uploaded_[layer] = true;
+}
+
+bool MaterialTextures::update() {
+  if (complete_) return true;
+  glActiveTexture(GL_TEXTURE0 + kUnit);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (std::size_t i = 0; i < kLayers; ++i)
+    if (!uploaded_[i] && painted_[i].load(std::memory_order_acquire)) upload(i);
+  complete_ = std::all_of(uploaded_.begin(), uploaded_.end(), [](bool b) { return b; });
+  if (complete_) {
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    sys::releaseFreedMemory();  // what the painters worked in
+  }
+  glActiveTexture(GL_TEXTURE0);
+  return complete_;
+}
+
+void MaterialTextures::finish() {
+  for (std::thread& t : painters_) t.join();
+  painters_.clear();
+  update();
 }
 
 void MaterialTextures::bind() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace dh {
@@ -57,6 +58,9 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
   // A margin of open cells all round, so that the texture's clamped edge reads as open.
   grid.origin = lo - 2.0f * kCell;
   grid.dims = glm::ivec3(glm::ceil((hi - lo) / kCell)) + 4;
+  // A side that is a power of two gets one more open cell (see OcclusionVolume).
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::has_single_bit(static_cast<unsigned>(grid.dims[axis]))) ++grid.dims[axis];
   const std::size_t cells = static_cast<std::size_t>(grid.dims.x) * grid.dims.y * grid.dims.z;
   if (cells > kMaxCells) return OcclusionGrid{};  // far larger than a house: leave everything open
 

@@ -16,7 +16,7 @@ namespace dh {
 
 struct OcclusionGrid {
   static constexpr float kCell = 0.25f;  // metres
-  glm::ivec3 dims{1};
+  glm::ivec3 dims{1};  // a bake's sides are never powers of two
   glm::vec3 origin{0.0f};  // the world position of the first cell's lower corner
   std::vector<std::uint8_t> openness = {255};  // x fastest, then y, then z; 255 open, 0 shut in
 

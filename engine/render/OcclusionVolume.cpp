@@ -1,15 +1,27 @@
 #include "engine/render/OcclusionVolume.h"
 
-#include "engine/render/OcclusionBake.h"
+#include <algorithm>
+#include <iterator>
+
+#include "engine/sys/Sys.h"
 
 namespace dh {
 
 namespace {
 
-void upload(const OcclusionGrid& grid) {
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_3D, 0, GL_R8, grid.dims.x, grid.dims.y, grid.dims.z, 0, GL_RED, GL_UNSIGNED_BYTE,
-               grid.openness.data());
+// Open everywhere, three cells a side.
+OcclusionGrid openGrid() {
+  OcclusionGrid grid;
+  grid.dims = glm::ivec3(3);
+  grid.openness.assign(27, 255);
+  return grid;
+}
+
+// What the bake reads of the scene: its static meshes.
+std::vector<MeshInstance> staticMeshes(std::span<const MeshInstance> meshes) {
+  std::vector<MeshInstance> out;
+  std::copy_if(meshes.begin(), meshes.end(), std::back_inserter(out), [](const MeshInstance& m) { return m.isStatic; });
+  return out;
 }
 
 }  // namespace
@@ -21,15 +33,54 @@ OcclusionVolume::OcclusionVolume() {
   glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
     glTexParameteri(GL_TEXTURE_3D, wrap, GL_CLAMP_TO_EDGE);
-  upload(OcclusionGrid{});  // open everywhere until the first bake
   glActiveTexture(GL_TEXTURE0);
+  upload(openGrid());
+}
+
+OcclusionVolume::~OcclusionVolume() {
+  if (baking_.valid()) baking_.wait();
+}
+
+void OcclusionVolume::start(std::vector<MeshInstance> meshes) {
+  baking_ = std::async(std::launch::async, [meshes = std::move(meshes)] {
+    OcclusionGrid grid = bakeOcclusion(meshes);
+    return grid.openness.size() > 1 ? grid : openGrid();
+  });
 }
 
 void OcclusionVolume::rebuild(std::span<const MeshInstance> meshes) {
-  const OcclusionGrid grid = bakeOcclusion(meshes);
+  if (baking_.valid())
+    waiting_ = staticMeshes(meshes);
+  else
+    start(staticMeshes(meshes));
+}
+
+bool OcclusionVolume::update() {
+  if (!baking_.valid()) return true;
+  if (baking_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  upload(baking_.get());
+  sys::releaseFreedMemory();  // what the bake worked in
+  if (waiting_) {
+    start(std::move(*waiting_));
+    waiting_.reset();
+    return false;
+  }
+  return true;
+}
+
+void OcclusionVolume::finish() {
+  while (baking_.valid()) {
+    baking_.wait();
+    update();
+  }
+}
+
+void OcclusionVolume::upload(const OcclusionGrid& grid) {
   glActiveTexture(GL_TEXTURE0 + kUnit);
   glBindTexture(GL_TEXTURE_3D, texture_.id());
-  upload(grid);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage3D(GL_TEXTURE_3D, 0, GL_R8, grid.dims.x, grid.dims.y, grid.dims.z, 0, GL_RED, GL_UNSIGNED_BYTE,
+               grid.openness.data());
   glActiveTexture(GL_TEXTURE0);
   const glm::vec3 extent = glm::vec3(grid.dims) * OcclusionGrid::kCell;
   scale_ = 1.0f / extent;

@@ -7,7 +7,7 @@
 
 namespace dh {
 
-Renderer::Renderer() : pacing_(FlushPacing::forRenderer(glRenderer())), scene_(pacing_) {}
+Renderer::Renderer(LookLoading loading) : pacing_(FlushPacing::forRenderer(glRenderer())), scene_(pacing_, loading) {}
 
 void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui) {
   const QualitySettings& quality = qualitySettings(frame.quality);

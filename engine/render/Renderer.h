@@ -33,12 +33,16 @@ struct RenderStats {
 
 class Renderer {
  public:
-  Renderer();
+  explicit Renderer(LookLoading loading = LookLoading::InBackground);
   Renderer(const Renderer&) = delete;  // the scene pass keeps a reference to its flush pacing
   Renderer& operator=(const Renderer&) = delete;
   // `ui`, when given, is drawn over the finished 3-D view.
   void render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui = nullptr);
   const RenderStats& stats() const { return stats_; }
+  // Waits for what the 3-D view's look still loads (see SceneRenderer).
+  void finishLook() { scene_.finishLook(); }
+  // Compiles one more program ahead (see SceneRenderer::warmUp); false once all are ready.
+  bool warmUp(int quality) { return scene_.warmUp(quality); }
 
  private:
   FlushPacing pacing_;

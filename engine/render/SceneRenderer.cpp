@@ -97,11 +97,17 @@ SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
   glUniform1i(at("u_occlusion"), OcclusionVolume::kUnit);
 }
 
-SceneRenderer::SceneRenderer(FlushPacing& pacing)
+SceneRenderer::SceneRenderer(FlushPacing& pacing, LookLoading loading)
     : depthProgram_(glsl(sceneVertex()), glsl(shaders::kDepthFragment), "depth"),
       depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
       depthTransform_{depthProgram_.uniform("u_model"), depthProgram_.uniform("u_normalMatrix")},
-      pacing_(pacing) {}
+      pacing_(pacing),
+      loading_(loading) {}
+
+void SceneRenderer::finishLook() {
+  materials_.finish();
+  occlusionVolume_.finish();
+}
 
 SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots, int points) {
   std::unique_ptr<LitProgram>& slot = lit_[effects | static_cast<unsigned>(spots) << 8 | static_cast<unsigned>(points) << 16];
@@ -116,6 +122,12 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
     batches_.rebuild(frame.meshes);
     occlusionVolume_.rebuild(frame.meshes);
     builtVersion_ = frame.staticVersion;
+  }
+  if (loading_ == LookLoading::Wait) {
+    finishLook();
+  } else {
+    materials_.update();
+    occlusionVolume_.update();
   }
   materials_.bind();
   occlusionVolume_.bind();
@@ -176,7 +188,79 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  if (loading_ == LookLoading::InBackground) warmUp(frame.quality);
   return stats;
+}
+
+bool SceneRenderer::warmUp(int quality) {
+  const QualitySettings& q = qualitySettings(quality);
+  const unsigned effects = effectsOf(q);
+  if (effects != warmEffects_) warmEffects_ = effects, warmNext_ = 0;
+  // The depth pass's program, then every mix of lights the lit passes may meet, opaque then blended.
+  struct Use {
+    int spots, points;
+    bool blended;
+  };
+  std::vector<Use> uses{{-1, 0, false}};
+  const int lights = std::min(q.maxLights, shaders::kMaxLights);
+  for (const bool blended : {false, true})
+    for (int spots = 0; spots <= std::min(lights, 1); ++spots)
+      for (int points = 0; points + spots <= lights; ++points) uses.push_back({spots, points, blended});
+  if (warmNext_ >= uses.size()) return false;
+  const Use use = uses[warmNext_++];
+
+  GLint framebuffer = 0, viewport[4];
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (!warmTarget_) warmTarget_.emplace(1, 1, RenderTarget::Depth::With);
+  glBindFramebuffer(GL_FRAMEBUFFER, warmTarget_->framebuffer());
+  glViewport(0, 0, 1, 1);
+  materials_.bind();
+  occlusionVolume_.bind();
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  GLint model = depthTransform_.model;
+  if (use.spots < 0) {
+    depthProgram_.use();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+  } else {
+    LitProgram& lit = litProgram(effects, use.spots, use.points);
+    lit.program.use();
+    model = lit.u.model;
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    if (use.blended) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
+  }
+  // Every corner at the origin of clip space, w = 0: nothing is drawn, but the state is the pass's.
+  const glm::mat4 none(0.0f);
+  glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(none));
+  // Drawn as the static batches are (colours in the vertices) and as moving meshes are (colours set
+  // per draw: the driver compiles those apart, and apart again until they have been set once).
+  if (warmMeshes_.empty()) {
+    MeshData data;
+    appendShape(MeshShape::Box, glm::vec3(1.0f), data);
+    for (const VertexLook look : {VertexLook::InVertices, VertexLook::PerDraw})
+      warmMeshes_.push_back(std::make_unique<GpuMesh>(data, look));
+  }
+  glVertexAttrib4f(shaders::kColor, 1, 1, 1, 1);
+  glVertexAttrib4f(shaders::kGlow, 0, 0, 0, 0);
+  for (const auto& mesh : warmMeshes_) mesh->draw();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  current_ = nullptr;
+  return warmNext_ < uses.size();
 }
 
 void SceneRenderer::prepareFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,

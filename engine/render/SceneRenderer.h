@@ -17,12 +17,19 @@
 #include "engine/render/MaterialTextures.h"
 #include "engine/render/OcclusionVolume.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/StaticBatches.h"
 
 namespace dh {
+
+// Whether a frame waits for the materials' painted textures and the baked occlusion (pictures that
+// must be whole: screenshots, tests) or is drawn with what has arrived (the game, whose first frames
+// then show plain surfaces, openly lit, for a moment) while, after each frame, one more of the
+// programs the frames may come to need is compiled ahead (see warmUp).
+enum class LookLoading { InBackground, Wait };
 
 struct SceneStats {
   int drawCalls = 0;
@@ -33,9 +40,16 @@ struct SceneStats {
 class SceneRenderer {
  public:
   // `pacing` (the renderer's) says when to flush between draws.
-  explicit SceneRenderer(FlushPacing& pacing);
+  SceneRenderer(FlushPacing& pacing, LookLoading loading);
   // Draws into the bound framebuffer, which is width x height pixels with a depth buffer.
   SceneStats draw(const RenderFrame& frame, int width, int height);
+  // Waits for the textures and the bake of the static meshes last drawn.
+  void finishLook();
+  // Compiles ahead the next of the programs a frame at `quality` may use, in each drawing state it is
+  // used in: a driver that compiles them when first drawn with (llvmpipe, a browser's) then does not
+  // stall a frame in play for it. Each call takes one, in the order the first frames most likely need
+  // them; false once all are ready. Leaves the bound framebuffer and viewport as they were.
+  bool warmUp(int quality);
 
  private:
   struct Uniforms {
@@ -107,7 +121,12 @@ class SceneRenderer {
   StaticBatches batches_;
   BoxOcclusion occlusion_;
   FlushPacing& pacing_;
+  LookLoading loading_;
   std::optional<std::uint64_t> builtVersion_;
+  unsigned warmEffects_ = ~0u;   // the effects warmUp works through, and how far it is
+  std::size_t warmNext_ = 0;
+  std::optional<RenderTarget> warmTarget_;  // of the scene target's formats; a pixel
+  std::vector<std::unique_ptr<GpuMesh>> warmMeshes_;  // a box with each vertex look
   std::vector<int> floorsHidden_;  // the floors whose rooms were all hidden this frame
   ShapeCache shapes_;
   MaterialTextures materials_;

@@ -1,6 +1,6 @@
 #pragma once
 // The seam between the engine and the machine it runs on: opening a web address, the folder for the
-// player's files, reading and atomically replacing a file, and the frame clock. Nothing above this
+// player's files, reading and atomically replacing a file, the frame clock and freed memory. Nothing above this
 // seam calls the operating system for these. One implementation per kind of machine sits in its own
 // folder (posix/ for desktops; a browser or phone one beside it), and the build picks one.
 #include <string>
@@ -33,5 +33,10 @@ Outcome writeFileAtomic(const std::string& path, std::string_view data);
 
 // Seconds on a clock that never goes back, from an arbitrary start.
 double clockSeconds();
+
+// Hands the memory freed since (by every thread) back to the machine where the allocator keeps it
+// resident: a big job done on a worker thread (the scene's document, painting, baking) leaves that
+// thread's heap holding megabytes the rest of the game never reuses.
+void releaseFreedMemory();
 
 }  // namespace dh::sys

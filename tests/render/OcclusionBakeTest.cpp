@@ -1,5 +1,7 @@
 // The baked occlusion on a small room: open in the middle of its floor, darker into a corner, darker
 // still under a table, and blind to what does not enclose (rugs, glass, clutter, moving things).
+#include <bit>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,6 +59,16 @@ TEST(OcclusionBakeTest, RugsGlassClutterAndMovingThingsDoNotEnclose) {
   door.isStatic = false;
   more.insert(more.end(), {rug, pane, cup, door});
   EXPECT_FLOAT_EQ(floorOpenness(bakeOcclusion(more), -1.0f, -1.0f), before);
+}
+
+TEST(OcclusionBakeTest, ItsSidesAreNeverPowersOfTwo) {
+  // Boxes 3, 7 and 15 m across come to 16, 32 and 64 cells with the margins; a side of a power of two
+  // would have the driver compile the scene's programs again when the bake replaces the open grid.
+  const OcclusionGrid g = bakeOcclusion(std::vector{staticBox({0, 0, 0}, {3, 7, 15})});
+  for (int axis = 0; axis < 3; ++axis) EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(g.dims[axis]))) << axis;
+  EXPECT_GE(g.dims.x, 16);
+  EXPECT_EQ(g.openness.size(), static_cast<std::size_t>(g.dims.x) * g.dims.y * g.dims.z);
+  EXPECT_EQ(g.at({0, 0, 0}), 0.0f) << "inside the box";
 }
 
 TEST(OcclusionBakeTest, NothingStaticLeavesEverythingOpen) {

@@ -28,7 +28,7 @@ SharedContext& shared() {
 
 void OffscreenTest::SetUp() {
   if (!shared().context) GTEST_SKIP() << "no offscreen OpenGL ES 3 (EGL surfaceless): " << shared().error;
-  renderer.emplace();
+  renderer.emplace(LookLoading::Wait);
 }
 
 void OffscreenTest::TearDown() { renderer.reset(); }

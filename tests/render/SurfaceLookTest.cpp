@@ -79,5 +79,16 @@ TEST_F(SurfaceLookTest, ACornerAndTheFloorUnderABedAreDarkerUnderTheSameLight) {
   EXPECT_LT(underBed, open * 0.8f) << "under the bed " << underBed << ", open floor " << open;
 }
 
+TEST_F(SurfaceLookTest, AGameFrameShowsTheSameLookAsAWaitingOneOnceTheLookHasArrived) {
+  // The game's frames do not wait for the painted textures and the bake; what arrives must be what a
+  // screenshot waits for: every layer in its place, mip levels made, the bake of these meshes.
+  const PixelImage waited = render(room(Material::Flagstones), kWidth, kHeight);
+  renderer.emplace(LookLoading::InBackground);
+  render(room(Material::Flagstones), kWidth, kHeight);  // starts the bake
+  renderer->finishLook();
+  const PixelImage arrived = render(room(Material::Flagstones), kWidth, kHeight);
+  EXPECT_EQ(arrived.rgba, waited.rgba);
+}
+
 }  // namespace
 }  // namespace dh::testing
