@@ -1,6 +1,7 @@
 #include "game/ScriptTable.h"
 
 #include "game/Scripts/Diger/AutoReloadScene.h"
+#include "game/Scripts/Diger/Captions.h"
 #include "game/Scripts/Diger/GameText.h"
 #include "game/Scripts/Diger/Kabuslar.h"
 #include "game/Scripts/Diger/KapiAnahtar.h"
@@ -57,6 +58,7 @@ const std::vector<const ScriptType*>& scriptTypes() {
       &GameText::type(),
       &TextScript::type(),
       &MainAnimation::type(),
+      &Captions::type(),
   };
   return table;
 }

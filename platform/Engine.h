@@ -1,6 +1,7 @@
 #pragma once
 // The one narrow table through which scripts reach the engine: time, other scripts, delayed calls and
 // routines, the physics ray, preferences, pointers, randomness and the application itself.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
 #include "platform/Routine.h"
+#include "platform/SoundSource.h"
 
 namespace dh {
 
@@ -39,6 +41,8 @@ class Engine {
   // The first collider met from `origin` along the unit `direction` within `maxDistance`.
   virtual bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) = 0;
   virtual SceneObject* mainCamera() = 0;
+  // The sounds that started in the previous frame, in scene order; the listener is the main camera.
+  virtual std::span<const StartedSound> soundsStarted() const = 0;
 
   virtual Prefs& prefs() = 0;
   virtual Input& input() = 0;

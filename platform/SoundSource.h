@@ -10,6 +10,8 @@
 // - sound runs on real time, not game time: a time scale of 0 does not hold a clip back.
 #include <string>
 
+#include "platform/Math.h"
+
 namespace dh {
 
 class SoundSource {
@@ -36,6 +38,14 @@ class SoundSource {
   virtual const std::string& clipName() const = 0;
   virtual float clipLength() const = 0;  // seconds at pitch 1
   virtual float playbackTime() const = 0;  // seconds into the clip
+};
+
+// A sound that started from its beginning (a play, or a start on being enabled or shown), and where its
+// object stood when the frame ended. `spatial`: heard from there; otherwise heard the same everywhere.
+struct StartedSound {
+  const SoundSource* source;
+  Vec3 position;
+  bool spatial;
 };
 
 }  // namespace dh

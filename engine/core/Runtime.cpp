@@ -34,6 +34,7 @@ const ScriptType* Runtime::scriptType(const std::string& name) const {
 void Runtime::unload() {
   scheduler_->clear();
   contacts_.clear();
+  soundsStarted_.clear();
   order_.clear();
   byType_.clear();
   for (auto& o : objects_) o->scripts().clear();  // scripts go before the components they refer to

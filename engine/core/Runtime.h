@@ -75,6 +75,9 @@ class Runtime final : public Engine, public ActivationListener {
   // with where it happened.
   void reportFault(const std::string& key, const std::string& where);
 
+  // What the sound reports at the end of each frame: the sounds that started in it.
+  void setSoundsStarted(std::vector<StartedSound> started) { soundsStarted_ = std::move(started); }
+
   PrefsFile& prefsFile() { return prefs_; }
   float gameTime() const { return gameTime_; }
   std::uint64_t frameCount() const { return frameCount_; }
@@ -95,6 +98,7 @@ class Runtime final : public Engine, public ActivationListener {
   void stopRoutine(RoutineId id) override;
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) override;
   SceneObject* mainCamera() override;
+  std::span<const StartedSound> soundsStarted() const override { return soundsStarted_; }
   Prefs& prefs() override { return prefs_; }
   Input& input() override;
   int randomInt(int lo, int hi) override;
@@ -137,6 +141,7 @@ class Runtime final : public Engine, public ActivationListener {
   std::vector<std::vector<Script*>> leaving_;  // scripts leaving play, per nested setActive
 
   RayCaster* rayCaster_ = nullptr;
+  std::vector<StartedSound> soundsStarted_;
   std::set<std::string> faultsSeen_;
   float timeScale_ = 1, dt_ = 0, realDt_ = 0, gameTime_ = 0;
   std::uint64_t frameCount_ = 0;

@@ -21,7 +21,7 @@ void AudioScene::attach(const SceneParts& scene) {
     try {
       audio::Source& s = mixer_->createSource(sourceDesc(*o->soundDesc), o->activeInHierarchy());
       s.setPosition(o->position());
-      placed_.push_back({o, &s});
+      placed_.push_back({o, &s, s.starts()});  // what plays as the scene comes up is no news
       o->sound_ = &s;
     } catch (const std::out_of_range& e) {
       detachAll();
@@ -48,8 +48,14 @@ void AudioScene::shownChanged(Object&) {
 void AudioScene::beforeScripts(float, float realDt) { mixer_->advance(realDt); }
 
 void AudioScene::afterScripts(float, float) {
-  for (const Placed& p : placed_)
+  std::vector<StartedSound> started;
+  for (Placed& p : placed_) {
     if (p.source->spatial()) p.source->setPosition(p.object->position());
+    if (p.source->starts() == p.starts) continue;
+    p.starts = p.source->starts();
+    started.push_back({p.source, p.object->position(), p.source->spatial()});
+  }
+  rt_.setSoundsStarted(std::move(started));
   if (const SceneObject* camera = rt_.mainCamera()) mixer_->setListener(camera->position(), camera->rotation());
   mixer_->present();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The scene's sound: a sound source for every object whose scene entry has a `sound`, in play while its
 // object is shown, with clocks on real time (the time scale never holds a clip back); spatial sources
-// are heard from where their objects are and the listener is the main camera.
+// are heard from where their objects are and the listener is the main camera. At the end of each frame
+// it tells the runtime which sources started in it.
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ class AudioScene final : public Subsystem {
   struct Placed {
     Object* object;
     audio::Source* source;
+    unsigned starts;  // the source's starts already told
   };
 
   Runtime& rt_;

@@ -83,6 +83,46 @@ TEST_F(SceneSound, TheRunnerPlaysPausesAndStopsASource) {
   EXPECT_EQ(sc.run(silent, "sound"), 2) << "an object without a source";
 }
 
+// What the captions hear of: each start from the beginning once, at the end of its frame, with where
+// its object stood; a sound that merely plays on, or was already playing as the scene came up, is no news.
+TEST_F(SceneSound, EachFrameTellsTheSoundsThatStartedInItWithWhereTheyStand) {
+  const auto told = [&] {
+    std::vector<std::pair<std::string, bool>> names;
+    for (const StartedSound& s : room.rt().soundsStarted()) {
+      const std::string name = s.source == &room.source("Monster") ? "Monster"
+                               : s.source == &room.source("Bang") ? "Bang"
+                               : s.source == &room.source("Cellar/Whisper") ? "Cellar/Whisper"
+                               : s.source == &room.source("Cellar/Bell")    ? "Cellar/Bell"
+                                                                            : "other";
+      names.emplace_back(name, s.spatial);
+      if (name == "Monster") {
+        EXPECT_EQ(s.position, Vec3(0, 0, 4));
+      }
+    }
+    return names;
+  };
+  using Told = std::vector<std::pair<std::string, bool>>;
+  room.run(kFrame);
+  EXPECT_EQ(told(), Told{});
+
+  room.source("Bang").play();
+  room.source("Monster").play();
+  room.source("Monster").play();
+  room.run(kFrame);
+  EXPECT_EQ(told(), (Told{{"Monster", true}, {"Bang", false}})) << "in scene order, a second play in the frame once";
+  room.run(kFrame);
+  EXPECT_EQ(told(), Told{}) << "playing on is no start";
+
+  room.object("Cellar").setActive(true);
+  room.run(kFrame);
+  EXPECT_EQ(told(), (Told{{"Cellar/Whisper", false}, {"Cellar/Bell", false}}))
+      << "a play-on-enable source starting as it is shown, and one a script plays then";
+
+  room.source("Bang").play();
+  room.rt().load();
+  EXPECT_EQ(told(), Told{}) << "a reload forgets the old scene's sounds";
+}
+
 TEST(SceneSoundErrors, AnUnknownClipNamesTheFileTheObjectAndTheClip) {
   const auto file = std::filesystem::temp_directory_path() / ("dh-sound-" + std::to_string(::getpid()) + ".json");
   std::ofstream(file) << R"({"name": "t", "objects": [{"name": "Attic", "children": [

@@ -94,9 +94,11 @@ void Chaser::update() {
   const float dist = glm::distance(here, player);
 
   // A controller whose object's tag names no monster of its group neither chases, captures nor returns.
+  chasing_ = false;
   if (k >= 0) {
     if (dist <= locking && rh.Kat == g.floor && !primary().KorkuGit && !rh.saributonabasti &&
         !rh.KarakterAnim->enabled()) {
+      chasing_ = true;
       self.translate(normalizedOrZero(player - here) * speed * dt);
       SceneObject& face = g.facesOwnCamera ? *primary().Camera : *Ref<SceneObject>(engine().mainCamera());
       SceneObject& m = *monsters()[k];

@@ -36,6 +36,8 @@ class Chaser : public Script, public ChaserLinks {
   // The group's monsters and home spots as lists, for the wake-up reset of any bed.
   virtual List<Ref<SceneObject>>& monsters() = 0;
   virtual List<Vec3>& spots() = 0;
+  // Whether its last frame step went after the player (the captions tell of it).
+  bool chasing() const { return chasing_; }
 
  protected:
   virtual const ChaserGroup& group() const = 0;
@@ -50,6 +52,8 @@ class Chaser : public Script, public ChaserLinks {
   int monsterIndex() const;
   void meter(Raycasthit& rh);
   void resetBedGroup(Raycasthit& rh);
+
+  bool chasing_ = false;
 };
 
 }  // namespace dh
