@@ -74,11 +74,14 @@ TEST_F(Captions, AMonsterThatComesIsCaptionedFromItsSide) {
   }
 }
 
-TEST_F(Captions, NoneAreShownUntilChosen) {
+TEST_F(Captions, NoneAreShownUntilChosenNorForAMonsterWithTheEffectsOff) {
   play(false);
   monsterAt(1, -7);
   ASSERT_TRUE(sim->run("sound Raycasthit.Tinnitus play\nframes 2"));
   EXPECT_EQ(shown(), "");
+  play(true, false);
+  monsterAt(1, -7);
+  EXPECT_EQ(shown(), "") << "the effects switch silences the monster's cue as it does every other";
 }
 
 struct Cue {

@@ -4,12 +4,8 @@
 
 #include "game/Scripts/Diger/CaptionCues.h"
 #include "game/Scripts/Diger/MainMenu.h"
-#include "game/Scripts/Korkular/KorkuTakip.h"
-#include "game/Scripts/Korkular/KorkuTakip2.h"
-#include "game/Scripts/Korkular/KorkuTakip3.h"
-#include "game/Scripts/Korkular/KorkuTakip4.h"
-#include "game/Scripts/Korkular/KorkuTakip5.h"
-#include "game/Scripts/Korkular/KorkuTakip6.h"
+#include "game/Scripts/Korkular/Chaser.h"
+#include "game/Scripts/Korkular/EveryChaser.h"
 
 namespace dh {
 
@@ -30,15 +26,7 @@ const ScriptType& Captions::type() {
 
 void Captions::start() {
   menu = find<MainMenu>();
-  const auto add = [&](auto all) {
-    for (auto& c : all) chasers_.push_back(c.get());
-  };
-  add(findAll<KorkuTakip>());
-  add(findAll<KorkuTakip2>());
-  add(findAll<KorkuTakip3>());
-  add(findAll<KorkuTakip4>());
-  add(findAll<KorkuTakip5>());
-  add(findAll<KorkuTakip6>());
+  chasers_ = everyChaser(engine());
   chaserLine_.assign(chasers_.size(), -1);
   for (const Ref<SceneObject>& line : Lines) {
     places_.push_back(line->rect()->anchoredPosition());
@@ -81,12 +69,13 @@ void Captions::captionSounds() {
 }
 
 // The monsters make no sound of their own: a chase that begins, or comes round to another side, is told
-// from where the monster stands.
+// from where the monster stands, as an effect cue (none while the effects switch has muted the monster's
+// growl).
 void Captions::captionChasers() {
   const SceneObject* listener = engine().mainCamera();
   if (!listener) return;
   for (std::size_t i = 0; i < chasers_.size(); ++i) {
-    if (!chasers_[i]->chasing()) {
+    if (!chasers_[i]->chasing() || chasers_[i]->uyankork->muted()) {
       chaserLine_[i] = -1;
       continue;
     }

@@ -12,6 +12,7 @@
 #include "game/Scripts/KarakterHareketleri/Carpma4.h"
 #include "game/Scripts/KarakterHareketleri/Carpma5.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
+#include "game/Scripts/Korkular/EveryChaser.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
 #include "game/Scripts/Korkular/KorkuTakip2.h"
 #include "game/Scripts/Korkular/KorkuTakip3.h"
@@ -37,15 +38,7 @@ void MainMenu::findScripts() {
 }
 
 void MainMenu::setChaserSpeeds(float speed) {
-  const auto set = [&](auto all) {
-    for (auto& c : all) c->speed = speed;
-  };
-  set(findAll<KorkuTakip>());
-  set(findAll<KorkuTakip2>());
-  set(findAll<KorkuTakip3>());
-  set(findAll<KorkuTakip4>());
-  set(findAll<KorkuTakip5>());
-  set(findAll<KorkuTakip6>());
+  for (Chaser* c : everyChaser(engine())) c->speed = speed;
 }
 
 void MainMenu::start() {
