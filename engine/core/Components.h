@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/ModelFile.h"
+#include "engine/core/Shape.h"
+#include "engine/render/Materials.h"
 #include "platform/Math.h"
 
 namespace dh {
-
-enum class Shape { Box, Cylinder, Sphere, Capsule, Cone, Plane };
 
 // One shape of a mesh made of several, placed in its object's frame.
 struct MeshPart {
@@ -20,7 +20,7 @@ struct MeshPart {
   Vec3 rotation{0, 0, 0};  // Euler degrees, as an object's
   Color color{0.7f, 0.7f, 0.7f, 1};
   Vec3 emissive{0, 0, 0};
-  std::string material = "plaster";
+  Material material = Material::Plaster;
 };
 using MeshParts = std::vector<MeshPart>;
 
@@ -29,7 +29,7 @@ struct MeshDesc {
   Vec3 size{1, 1, 1};
   Color color{0.7f, 0.7f, 0.7f, 1};
   Vec3 emissive{0, 0, 0};
-  std::string material = "plaster";
+  Material material = Material::Plaster;  // read from its name once, at load
   // When set, the mesh is these parts, which move as one and are drawn with one draw (a figure's limb
   // with its claw); the members above are then unused. Equal lists in one scene share one.
   std::shared_ptr<const MeshParts> parts;

@@ -121,13 +121,18 @@ Color color(const Context& cx, const json& j, const std::string& key) {
   return {v.x, v.y, v.z, v.w};
 }
 
-Shape shapeNamed(const Context& cx, const json& j, const char* key) {
-  static const std::map<std::string, Shape> shapes = {{"box", Shape::Box},         {"cylinder", Shape::Cylinder},
-                                                      {"sphere", Shape::Sphere},   {"capsule", Shape::Capsule},
-                                                      {"cone", Shape::Cone},       {"plane", Shape::Plane}};
-  const auto it = shapes.find(str(cx, j, key));
-  if (it == shapes.end()) cx.fail("unknown shape '" + j.get<std::string>() + "'");
-  return it->second;
+Shape readShape(const Context& cx, const json& j, const char* key) {
+  const std::string name = str(cx, j, key);
+  const std::optional<Shape> s = shapeNamed(name);
+  if (!s) cx.fail("unknown shape '" + name + "'");
+  return *s;
+}
+
+Material readMaterial(const Context& cx, const json& j, const char* key) {
+  const std::string name = str(cx, j, key);
+  const std::optional<Material> m = materialNamed(name);
+  if (!m) cx.fail("unknown material '" + name + "'");
+  return *m;
 }
 
 FloorBands floorBands(const Context& cx, const json& j) {
@@ -148,7 +153,8 @@ T value(const Context& cx, const json& j, const char* key, T fallback) {
   else if constexpr (std::is_same_v<T, std::string>) return str(cx, *it, key);
   else if constexpr (std::is_same_v<T, Vec3>) return vec3(cx, *it, key);
   else if constexpr (std::is_same_v<T, Color>) return color(cx, *it, key);
-  else if constexpr (std::is_same_v<T, Shape>) return shapeNamed(cx, *it, key);
+  else if constexpr (std::is_same_v<T, Shape>) return readShape(cx, *it, key);
+  else if constexpr (std::is_same_v<T, Material>) return readMaterial(cx, *it, key);
 }
 
 // One key of a component and the member it fills.
@@ -169,10 +175,6 @@ D readKeys(const Context& cx, const json& j, const char* what, Key<D, M>... keys
   return d;
 }
 
-void checkMaterial(const Context& cx, const std::string& name) {
-  if (!materialNamed(name)) cx.fail("unknown material '" + name + "'");
-}
-
 // The lists of parts read so far, by their text: equal lists share one.
 using SharedParts = std::map<std::string, std::shared_ptr<const MeshParts>>;
 
@@ -186,7 +188,6 @@ std::shared_ptr<const MeshParts> parseParts(const Context& cx, const json& j, Sh
     parts.push_back(readKeys(cx, pj, "a mesh part", Key{"shape", &D::shape}, Key{"size", &D::size},
                              Key{"position", &D::position}, Key{"rotation", &D::rotation}, Key{"color", &D::color},
                              Key{"emissive", &D::emissive}, Key{"material", &D::material}));
-    checkMaterial(cx, parts.back().material);
   }
   known = std::make_shared<const MeshParts>(std::move(parts));
   return known;
@@ -229,10 +230,8 @@ MeshDesc parseMesh(const Context& cx, const json& j, SharedParts& parts, SharedM
     require(cx, glm::all(glm::greaterThan(m.size, Vec3(0))), "a model's 'size' must be above 0 along every axis");
     return m;
   }
-  D m = readKeys(cx, j, "mesh", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"color", &D::color},
-                       Key{"emissive", &D::emissive}, Key{"material", &D::material});
-  checkMaterial(cx, m.material);
-  return m;
+  return readKeys(cx, j, "mesh", Key{"shape", &D::shape}, Key{"size", &D::size}, Key{"color", &D::color},
+                  Key{"emissive", &D::emissive}, Key{"material", &D::material});
 }
 
 ColliderDesc parseCollider(const Context& cx, const json& j) {

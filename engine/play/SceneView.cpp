@@ -13,6 +13,7 @@ namespace dh {
 
 namespace {
 
+// A model file names its surfaces' materials; they are read once, when its shared model is made.
 Material materialOf(const std::string& name) { return materialNamed(name).value_or(Material::Plaster); }
 
 // Something taller than a storey (a stairwell, an outer wall) belongs to no one floor.
@@ -29,12 +30,12 @@ MeshModel modelOfParts(const MeshParts& parts) {
   std::vector<MeshInstance> shapes;
   for (const MeshPart& p : parts) {
     MeshInstance& s = shapes.emplace_back();
-    s.shape = static_cast<MeshShape>(p.shape);
+    s.shape = p.shape;
     s.size = p.size;
     s.world = glm::translate(glm::mat4(1.0f), p.position) * glm::mat4_cast(eulerToQuat(p.rotation));
     s.color = rgba(p.color);
     s.emissive = p.emissive;
-    s.material = materialOf(p.material);
+    s.material = p.material;
   }
   return modelOf(shapes);
 }
@@ -97,11 +98,11 @@ MeshInstance SceneView::instanceOf(const Object& o, const std::optional<FloorBan
     m.world = glm::scale(m.world, o.mesh->size / file->size);  // stretched to the mesh's extent
     m.color = {1, 1, 1, shared.alpha};
   } else {
-    m.shape = static_cast<MeshShape>(o.mesh->shape);
+    m.shape = o.mesh->shape;
     m.size = o.mesh->size;
     m.color = rgba(o.mesh->color);
     m.emissive = o.mesh->emissive;
-    m.material = materialOf(o.mesh->material);
+    m.material = o.mesh->material;
   }
   m.isStatic = o.isStatic;
   m.floor = floorOfMesh(floors, m.world, m.size);

@@ -8,7 +8,7 @@ namespace dh {
 std::vector<const StaticBatches::Batch*> BoxOcclusion::shown(std::span<const StaticBatches::Batch* const> doubtful,
                                                              glm::vec3 eye, float margin, GLint model) {
   ++frame_;
-  const GpuMesh& box = *box_.get(MeshShape::Box, glm::vec3(1.0f)).mesh;
+  const GpuMesh& box = *box_.get(Shape::Box, glm::vec3(1.0f)).mesh;
   std::vector<Asked*> asked(doubtful.size(), nullptr);
   glDepthMask(GL_FALSE);
   for (std::size_t i = 0; i < doubtful.size(); ++i) {

@@ -16,7 +16,7 @@ constexpr std::size_t kMaxCells = 1u << 24;
 
 bool encloses(const MeshInstance& m) {
   // A model's triangles are no box: it is not counted as solid.
-  if (!m.isStatic || m.model || m.color.a < 1.0f || m.shape == MeshShape::Plane) return false;
+  if (!m.isStatic || m.model || m.color.a < 1.0f || m.shape == Shape::Plane) return false;
   return std::max({m.size.x, m.size.y, m.size.z}) >= kCell;
 }
 

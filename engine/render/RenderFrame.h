@@ -9,14 +9,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Shape.h"
 #include "engine/render/Materials.h"
 
 namespace dh {
 
 // A floor index for things that belong to no floor (stairwells, the outside): always drawn and lit.
 constexpr int kAnyFloor = INT_MIN;
-
-enum class MeshShape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Cone, Plane };
 
 struct MeshModel;  // ShapeMesh.h
 
@@ -31,7 +30,7 @@ struct CameraView {
 };
 
 struct MeshInstance {
-  MeshShape shape = MeshShape::Box;
+  Shape shape = Shape::Box;
   // Full extent, centred on the object: box edges; cylinder, capsule and cone: diameter x, height y,
   // diameter z; sphere: diameters; plane: x by z, facing +y.
   glm::vec3 size{1.0f};

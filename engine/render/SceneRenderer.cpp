@@ -245,7 +245,7 @@ bool SceneRenderer::warmUp(int quality) {
   // per draw: the driver compiles those apart, and apart again until they have been set once).
   if (warmMeshes_.empty()) {
     MeshData data;
-    appendShape(MeshShape::Box, glm::vec3(1.0f), data);
+    appendShape(Shape::Box, glm::vec3(1.0f), data);
     for (const VertexLook look : {VertexLook::InVertices, VertexLook::PerDraw})
       warmMeshes_.push_back(std::make_unique<GpuMesh>(data, look));
   }

@@ -4,7 +4,7 @@
 
 namespace dh {
 
-const ShapeCache::Entry& ShapeCache::get(MeshShape shape, glm::vec3 size) {
+const ShapeCache::Entry& ShapeCache::get(Shape shape, glm::vec3 size) {
   auto tenth = [](float v) { return static_cast<int>(std::lround(v * 1e4f)); };
   Entry& e = entries_[Key{shape, tenth(size.x), tenth(size.y), tenth(size.z)}];
   if (!e.mesh) {

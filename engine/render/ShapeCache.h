@@ -17,7 +17,7 @@ class ShapeCache {
     std::size_t triangles = 0;
   };
   // Built on first use.
-  const Entry& get(MeshShape shape, glm::vec3 size);
+  const Entry& get(Shape shape, glm::vec3 size);
   const Entry& get(const std::shared_ptr<const MeshModel>& model);
   // Either, by what the instance shows.
   const Entry& get(const MeshInstance& m) { return m.model ? get(m.model) : get(m.shape, m.size); }
@@ -25,7 +25,7 @@ class ShapeCache {
   void dropUnusedModels();
 
  private:
-  using Key = std::tuple<MeshShape, int, int, int>;  // size in tenths of millimetres
+  using Key = std::tuple<Shape, int, int, int>;  // size in tenths of millimetres
   std::map<Key, Entry> entries_;
   struct ModelEntry {
     std::shared_ptr<const MeshModel> model;  // held, so that its address names no other model meanwhile

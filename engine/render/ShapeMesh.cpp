@@ -151,23 +151,23 @@ void roundedBody(Builder& b, glm::vec3 r, float stretch) {
 
 }  // namespace
 
-void appendShape(MeshShape shape, glm::vec3 size, MeshData& out) {
+void appendShape(Shape shape, glm::vec3 size, MeshData& out) {
   Builder b{out, glm::max(size, glm::vec3(1e-4f))};
   const glm::vec3 h = b.size * 0.5f;
   switch (shape) {
-    case MeshShape::Box: box(b); break;
-    case MeshShape::Plane: plane(b); break;
-    case MeshShape::Cylinder:
+    case Shape::Box: box(b); break;
+    case Shape::Plane: plane(b); break;
+    case Shape::Cylinder:
       roundSide(b, 1.0f);
       cap(b, h.y, 1.0f);
       cap(b, -h.y, -1.0f);
       break;
-    case MeshShape::Cone:
+    case Shape::Cone:
       roundSide(b, 0.0f);
       cap(b, -h.y, -1.0f);
       break;
-    case MeshShape::Sphere: roundedBody(b, h, 0.0f); break;
-    case MeshShape::Capsule: {
+    case Shape::Sphere: roundedBody(b, h, 0.0f); break;
+    case Shape::Capsule: {
       const float radius = std::min({h.x, h.z, h.y});
       roundedBody(b, {h.x, radius, h.z}, h.y - radius);
       break;

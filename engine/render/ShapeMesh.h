@@ -37,7 +37,7 @@ struct MeshModel {
 MeshModel modelOf(const std::vector<MeshInstance>& shapes);
 
 // Appends the shape in object space, centred, of full extent `size`, white, no glow, plaster.
-void appendShape(MeshShape shape, glm::vec3 size, MeshData& out);
+void appendShape(Shape shape, glm::vec3 size, MeshData& out);
 
 // Appends the instance in world space, its colour, glow and material written into the vertices (a
 // model's own looks are kept).

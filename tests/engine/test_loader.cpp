@@ -34,6 +34,8 @@ TEST(SceneLoading, AuthoringErrorsNameTheFileTheObjectAndTheField) {
   const Case cases[] = {
       {R"({"name": "Box", "colour": [1, 1, 1]})", {"dh-scene", "'Box'", "colour"}},
       {R"({"name": "Box", "mesh": {"shape": "teapot"}})", {"'Box'", "teapot"}},
+      {R"({"name": "Box", "mesh": {"material": "Wood"}})", {"'Box'", "unknown material 'Wood'"}},
+      {R"({"name": "Box", "mesh": {"material": 3}})", {"'Box'", "'material' must be a string"}},
       {R"({"name": "Box", "position": [1, 2]})", {"'Box'", "position"}},
       {R"({"name": "P", "scripts": [{"type": "Nope"}]})", {"'P'", "Nope"}},
       {R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"nope": 1}}]})", {"'P'", "nope"}},
@@ -142,14 +144,39 @@ TEST(SceneLoading, MeshPartsAreReadAndEqualListsShared) {
   ASSERT_EQ(a->size(), 2u);
   EXPECT_EQ((*a)[0].shape, Shape::Capsule);
   EXPECT_EQ((*a)[0].position, Vec3(0, -0.25f, 0));
-  EXPECT_EQ((*a)[0].material, "plaster");
+  EXPECT_EQ((*a)[0].material, Material::Plaster);
   EXPECT_EQ((*a)[1].shape, Shape::Cone);
   EXPECT_EQ((*a)[1].rotation, Vec3(0, 0, 180));
   EXPECT_EQ((*a)[1].emissive, Vec3(0.5f, 0, 0));
-  EXPECT_EQ((*a)[1].material, "flat");
+  EXPECT_EQ((*a)[1].material, Material::Flat);
   EXPECT_EQ(scene.objects[1]->mesh->parts, a);
   EXPECT_NE(scene.objects[2]->mesh->parts, a);
   EXPECT_EQ(scene.objects[2]->mesh->parts->front().size, Vec3(0.1f, 0.6f, 0.1f));
+}
+
+// The shape and material a scene file names are read once, at load, into the mesh's own shape and the
+// material table's row; a mesh that names neither is a box of plaster.
+TEST(SceneLoading, MeshesGetTheShapeAndMaterialTheirNamesSay) {
+  const std::pair<const char*, Shape> shapes[] = {{"box", Shape::Box},         {"cylinder", Shape::Cylinder},
+                                                  {"sphere", Shape::Sphere},   {"capsule", Shape::Capsule},
+                                                  {"cone", Shape::Cone},       {"plane", Shape::Plane}};
+  const std::size_t count = std::max(std::size(shapes), kMaterials.size());
+  std::string objects = R"({"name": "Plain", "mesh": {}})";
+  for (std::size_t i = 0; i < count; ++i)
+    objects += R"(, {"name": "M)" + std::to_string(i) + R"(", "mesh": {"shape": ")" + shapes[i % std::size(shapes)].first +
+               R"(", "material": ")" + std::string(kMaterials[i % kMaterials.size()].name) + R"("}})";
+  const LoadedScene scene =
+      parseSceneText(R"({"name": "t", "objects": [)" + objects + "]}", "meshes.json", probeTypes(), nullptr);
+  const Object* plain = scene.index.find("Plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->mesh->shape, Shape::Box);
+  EXPECT_EQ(plain->mesh->material, Material::Plaster);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Object* m = scene.index.find("M" + std::to_string(i));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->mesh->shape, shapes[i % std::size(shapes)].second) << shapes[i % std::size(shapes)].first;
+    EXPECT_EQ(m->mesh->material, kMaterials[i % kMaterials.size()].id) << kMaterials[i % kMaterials.size()].name;
+  }
 }
 
 TEST(SceneLoading, FieldNamesAcceptBothSpellingsOfTheTurkishI) {

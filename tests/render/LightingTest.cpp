@@ -100,7 +100,7 @@ TEST_F(LightingTest, FogDarkensFarGeometry) {
 TEST_F(LightingTest, EmissiveSphereGlowsWithNoLight) {
   RenderFrame frame = darkFrame();
   MeshInstance eye;
-  eye.shape = MeshShape::Sphere;
+  eye.shape = Shape::Sphere;
   eye.size = glm::vec3(1.0f);
   eye.world = glm::translate(glm::mat4(1.0f), {-0.8f, 0, 4});
   eye.color = {0.2f, 0.2f, 0.2f, 1};

@@ -51,7 +51,7 @@ TEST(OcclusionBakeTest, RugsGlassClutterAndMovingThingsDoNotEnclose) {
   const float before = floorOpenness(bakeOcclusion(room()), -1.0f, -1.0f);
   std::vector<MeshInstance> more = room();
   MeshInstance rug = staticBox({-1, 0.01f, -1}, {2, 0, 2});
-  rug.shape = MeshShape::Plane;
+  rug.shape = Shape::Plane;
   MeshInstance pane = staticBox({-1, 0.6f, -1}, {2, 0.05f, 2});
   pane.color.a = 0.5f;
   MeshInstance cup = staticBox({-1, 0.3f, -1}, {0.1f, 0.1f, 0.1f});

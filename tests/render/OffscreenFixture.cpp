@@ -75,7 +75,7 @@ CameraView cameraAt(glm::vec3 position) {
 
 MeshInstance box(glm::vec3 centre, glm::vec3 size, glm::vec4 color) {
   MeshInstance m;
-  m.shape = MeshShape::Box;
+  m.shape = Shape::Box;
   m.size = size;
   m.world = glm::translate(glm::mat4(1.0f), centre);
   m.color = color;

@@ -38,7 +38,7 @@ void expectFacesAgreeWithNormals(const MeshData& mesh, const std::string& what) 
 }
 
 struct ShapeCase {
-  MeshShape shape;
+  Shape shape;
   const char* name;
   glm::vec3 size;
   float volume;  // of the ideal shape; the mesh approximates round ones
@@ -68,31 +68,31 @@ TEST_P(ShapeMeshTest, ClosedOutwardAndOfTheAskedExtent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeMeshTest,
-    ::testing::Values(ShapeCase{MeshShape::Box, "box", {0.4f, 2.0f, 1.2f}, 0.96f, 1e-4f},
-                      ShapeCase{MeshShape::Cylinder, "cylinder", {0.6f, 1.5f, 0.6f}, kPi * 0.09f * 1.5f, 0.03f},
-                      ShapeCase{MeshShape::Cone, "cone", {1.0f, 2.0f, 1.0f}, kPi * 0.25f * 2.0f / 3.0f, 0.03f},
-                      ShapeCase{MeshShape::Sphere, "sphere", {1.0f, 1.0f, 1.0f}, kPi / 6.0f, 0.06f},
-                      ShapeCase{MeshShape::Sphere, "ellipsoid", {0.5f, 2.0f, 1.0f}, kPi / 6.0f, 0.06f},
+    ::testing::Values(ShapeCase{Shape::Box, "box", {0.4f, 2.0f, 1.2f}, 0.96f, 1e-4f},
+                      ShapeCase{Shape::Cylinder, "cylinder", {0.6f, 1.5f, 0.6f}, kPi * 0.09f * 1.5f, 0.03f},
+                      ShapeCase{Shape::Cone, "cone", {1.0f, 2.0f, 1.0f}, kPi * 0.25f * 2.0f / 3.0f, 0.03f},
+                      ShapeCase{Shape::Sphere, "sphere", {1.0f, 1.0f, 1.0f}, kPi / 6.0f, 0.06f},
+                      ShapeCase{Shape::Sphere, "ellipsoid", {0.5f, 2.0f, 1.0f}, kPi / 6.0f, 0.06f},
                       // A body-sized capsule: a cylinder of 1.2 m between two half-balls of 0.4 m.
-                      ShapeCase{MeshShape::Capsule, "capsule", {0.8f, 2.0f, 0.8f},
+                      ShapeCase{Shape::Capsule, "capsule", {0.8f, 2.0f, 0.8f},
                                 kPi * 0.16f * 1.2f + kPi * 4.0f / 3.0f * 0.064f, 0.05f},
                       // Thin ones take few segments and must stay closed and about as big: a limb, an eye
                       // (an octagon holds 90 % of its circle).
-                      ShapeCase{MeshShape::Capsule, "limb", {0.08f, 0.5f, 0.08f},
+                      ShapeCase{Shape::Capsule, "limb", {0.08f, 0.5f, 0.08f},
                                 kPi * 0.0016f * 0.42f + kPi * 4.0f / 3.0f * 0.000064f, 0.13f},
-                      ShapeCase{MeshShape::Sphere, "eye", {0.06f, 0.06f, 0.06f}, kPi * 0.000216f / 6.0f, 0.2f},
-                      ShapeCase{MeshShape::Cylinder, "rod", {0.03f, 1.0f, 0.03f}, kPi * 0.000225f, 0.1f}),
+                      ShapeCase{Shape::Sphere, "eye", {0.06f, 0.06f, 0.06f}, kPi * 0.000216f / 6.0f, 0.2f},
+                      ShapeCase{Shape::Cylinder, "rod", {0.03f, 1.0f, 0.03f}, kPi * 0.000225f, 0.1f}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 // Round shapes are cut into fewer segments the thinner they are, so that a figure's limbs and a
 // drawer's knobs cost little; a table top keeps the full count.
 TEST(ShapeMeshSegmentsTest, ThinRoundShapesTakeFewerTriangles) {
-  auto triangles = [](MeshShape shape, float width) {
+  auto triangles = [](Shape shape, float width) {
     MeshData mesh;
     appendShape(shape, {width, 0.5f, width}, mesh);
     return mesh.triangleCount();
   };
-  for (const MeshShape shape : {MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cone}) {
+  for (const Shape shape : {Shape::Cylinder, Shape::Sphere, Shape::Capsule, Shape::Cone}) {
     SCOPED_TRACE(static_cast<int>(shape));
     const std::size_t thin = triangles(shape, 0.06f), middling = triangles(shape, 0.2f), wide = triangles(shape, 1.0f);
     EXPECT_LT(thin, middling);
@@ -106,12 +106,12 @@ TEST(ShapeMeshSegmentsTest, ThinRoundShapesTakeFewerTriangles) {
 // world as one instance whose own colour would otherwise paint every vertex.
 TEST(ShapeMeshModelTest, PartsKeepTheirPlacesAndLooks) {
   MeshInstance body, eye;
-  body.shape = MeshShape::Box;
+  body.shape = Shape::Box;
   body.size = {0.4f, 1.0f, 0.2f};
   body.world = glm::translate(glm::mat4(1.0f), {0, -0.5f, 0});
   body.color = {1, 0, 0, 1};
   body.material = Material::Fabric;
-  eye.shape = MeshShape::Sphere;
+  eye.shape = Shape::Sphere;
   eye.size = glm::vec3(0.1f);
   eye.world = glm::translate(glm::mat4(1.0f), {0.3f, 0.2f, 0});
   eye.emissive = {0, 1, 0};
@@ -141,7 +141,7 @@ TEST(ShapeMeshModelTest, PartsKeepTheirPlacesAndLooks) {
 
 TEST(ShapeMeshPlaneTest, FacesUpAcrossItsExtent) {
   MeshData mesh;
-  appendShape(MeshShape::Plane, {4, 1, 2}, mesh);
+  appendShape(Shape::Plane, {4, 1, 2}, mesh);
   ASSERT_EQ(mesh.triangleCount(), 2u);
   expectFacesAgreeWithNormals(mesh, "plane");
   for (const SceneVertex& v : mesh.vertices) {
@@ -156,7 +156,7 @@ TEST(ShapeMeshInstanceTest, TransformsKeepFacesOutwardEvenWhenMirrored) {
   const glm::mat4 turned = glm::rotate(glm::translate(glm::mat4(1.0f), {3, 1, -2}), 0.7f, glm::vec3(0.3f, 1, 0.2f));
   for (const glm::vec3 scale : {glm::vec3(1, 2, 1), glm::vec3(-1, 1, 1), glm::vec3(1, -0.5f, -2)}) {
     MeshInstance instance;
-    instance.shape = MeshShape::Cylinder;
+    instance.shape = Shape::Cylinder;
     instance.size = {0.5f, 1, 0.5f};
     instance.world = glm::scale(turned, scale);
     instance.color = {1, 0.5f, 0, 1};
@@ -179,7 +179,7 @@ TEST(ShapeMeshInstanceTest, TransformsKeepFacesOutwardEvenWhenMirrored) {
 TEST(ShapeMeshUvTest, SidesStandUprightAndLevelFacesRunAlongTheirLength) {
   struct Case {
     const char* what;
-    MeshShape shape;
+    Shape shape;
     glm::vec3 size;
     glm::vec3 normal;  // the face looked at; none: a round shape's whole side
     glm::vec2 uRange, vRange;
@@ -187,11 +187,11 @@ TEST(ShapeMeshUvTest, SidesStandUprightAndLevelFacesRunAlongTheirLength) {
   };
   const float circumference = 2.0f * kPi * 0.05f;
   const Case cases[] = {
-      {"a wall's face", MeshShape::Box, {4, 3, 0.2f}, {0, 0, 1}, {-2, 2}, {-1.5f, 1.5f}, 0},
-      {"the wall's end", MeshShape::Box, {4, 3, 0.2f}, {1, 0, 0}, {-0.1f, 0.1f}, {-1.5f, 1.5f}, 1},
-      {"a board lying along z", MeshShape::Box, {0.3f, 0.05f, 2}, {0, 1, 0}, {-1, 1}, {-0.15f, 0.15f}, 0},
-      {"a plane (a rug, or a picture stood up)", MeshShape::Plane, {2, 0, 3}, {0, 1, 0}, {-1, 1}, {-1.5f, 1.5f}, 1},
-      {"a pole's side", MeshShape::Cylinder, {0.1f, 1, 0.1f}, {0, 0, 0}, {0, circumference}, {-0.5f, 0.5f}, 1},
+      {"a wall's face", Shape::Box, {4, 3, 0.2f}, {0, 0, 1}, {-2, 2}, {-1.5f, 1.5f}, 0},
+      {"the wall's end", Shape::Box, {4, 3, 0.2f}, {1, 0, 0}, {-0.1f, 0.1f}, {-1.5f, 1.5f}, 1},
+      {"a board lying along z", Shape::Box, {0.3f, 0.05f, 2}, {0, 1, 0}, {-1, 1}, {-0.15f, 0.15f}, 0},
+      {"a plane (a rug, or a picture stood up)", Shape::Plane, {2, 0, 3}, {0, 1, 0}, {-1, 1}, {-1.5f, 1.5f}, 1},
+      {"a pole's side", Shape::Cylinder, {0.1f, 1, 0.1f}, {0, 0, 0}, {0, circumference}, {-0.5f, 0.5f}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
