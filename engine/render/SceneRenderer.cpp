@@ -84,7 +84,9 @@ glm::vec2 ramp(float from, float to) {
 }  // namespace
 
 SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
-    : program(glsl(sceneVertex(), effects, spots, points), glsl(shaders::kSceneFragment, effects, spots, points),
+    : spots(spots),
+      points(points),
+      program(glsl(sceneVertex(), effects, spots, points), glsl(shaders::kSceneFragment, effects, spots, points),
               "scene") {
   auto at = [this](const char* name) { return program.uniform(name); };
   u = {at("u_viewProjection"), at("u_model"),          at("u_normalMatrix"), at("u_cameraPosition"),
@@ -115,8 +117,27 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots
   return *slot;
 }
 
+SceneRenderer::LitProgram& SceneRenderer::coveringProgram(int spots, int points) {
+  const unsigned effects = values_.effects;
+  const auto warm = [&](int s, int p) {
+    const auto it = lit_.find(effects | static_cast<unsigned>(s) << 8 | static_cast<unsigned>(p) << 16);
+    return it != lit_.end() && it->second->warm[blending_] ? it->second.get() : nullptr;
+  };
+  if (LitProgram* exact = warm(spots, points)) return *exact;
+  const int lights = std::min(qualitySettings(values_.quality).maxLights, shaders::kMaxLights);
+  LitProgram* best = nullptr;
+  for (int s = spots; s <= lights; ++s)
+    for (int p = points; s + p <= lights; ++p)
+      if (LitProgram* l = warm(s, p); l && (!best || s + p < best->spots + best->points)) best = l;
+  if (best) return *best;
+  if (spots <= 1 && points <= lights - 1) return litProgram(effects, 1, lights - 1);
+  if (spots + points <= lights) return litProgram(effects, spots, lights - spots);
+  return litProgram(effects, spots, points);
+}
+
 SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) {
   SceneStats stats;
+  blending_ = false;
   if (builtVersion_ != frame.staticVersion) {
     shapes_.dropUnusedModels();
     batches_.rebuild(frame.meshes);
@@ -182,6 +203,7 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   glEnable(GL_BLEND);
   // The target's alpha stays opaque: it may be the output itself.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  blending_ = true;
   drawBatches(batchesInView(frame, view, true), &stats);
   drawMoving(frame, view, true, &stats);
   glDepthMask(GL_TRUE);
@@ -196,16 +218,23 @@ bool SceneRenderer::warmUp(int quality) {
   const QualitySettings& q = qualitySettings(quality);
   const unsigned effects = effectsOf(q);
   if (effects != warmEffects_) warmEffects_ = effects, warmNext_ = 0;
-  // The depth pass's program, then every mix of lights the lit passes may meet, opaque then blended.
+  // The depth pass's program, alone and asking whether boxes show (BoxOcclusion); the two programs
+  // that cover every draw (see coveringProgram) for the opaque pass, then for the blended one; then,
+  // for the opaque pass only, each mix of lights a draw may meet. What is blended (glass, the ghosts)
+  // is little of a frame's pixels: the covering programs serve it, which spares the driver five more
+  // programs to compile and keep.
+  enum class Pass { Depth, DepthAsked, Lit, Blended };
   struct Use {
-    int spots, points;
-    bool blended;
+    Pass pass;
+    int spots = 0, points = 0;
   };
-  std::vector<Use> uses{{-1, 0, false}};
+  std::vector<Use> uses{{Pass::Depth}, {Pass::DepthAsked}};
   const int lights = std::min(q.maxLights, shaders::kMaxLights);
-  for (const bool blended : {false, true})
-    for (int spots = 0; spots <= std::min(lights, 1); ++spots)
-      for (int points = 0; points + spots <= lights; ++points) uses.push_back({spots, points, blended});
+  const int spotSlots = std::min(lights, 1);
+  for (const Pass pass : {Pass::Lit, Pass::Blended})
+    for (const int spots : {spotSlots, 0}) uses.push_back({pass, spots, lights - spots});
+  for (int spots = 0; spots <= spotSlots; ++spots)
+    for (int points = 0; points + spots < lights; ++points) uses.push_back({Pass::Lit, spots, points});
   if (warmNext_ >= uses.size()) return false;
   const Use use = uses[warmNext_++];
 
@@ -222,18 +251,20 @@ bool SceneRenderer::warmUp(int quality) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   GLint model = depthTransform_.model;
-  if (use.spots < 0) {
+  const bool blended = use.pass == Pass::Blended;
+  if (use.pass == Pass::Depth || use.pass == Pass::DepthAsked) {
     depthProgram_.use();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    glDepthMask(use.pass == Pass::Depth ? GL_TRUE : GL_FALSE);
   } else {
     LitProgram& lit = litProgram(effects, use.spots, use.points);
+    lit.warm[blended] = true;
     lit.program.use();
     model = lit.u.model;
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    if (use.blended) {
+    if (blended) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     }
@@ -251,7 +282,13 @@ bool SceneRenderer::warmUp(int quality) {
   }
   glVertexAttrib4f(shaders::kColor, 1, 1, 1, 1);
   glVertexAttrib4f(shaders::kGlow, 0, 0, 0, 0);
-  for (const auto& mesh : warmMeshes_) mesh->draw();
+  if (use.pass == Pass::DepthAsked) {
+    glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, warmQuery_.id());
+    warmMeshes_.back()->draw();  // the boxes asked about are drawn as moving meshes are
+    glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+  } else {
+    for (const auto& mesh : warmMeshes_) mesh->draw();
+  }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -287,6 +324,7 @@ void SceneRenderer::prepareFrame(const RenderFrame& frame, const glm::mat4& view
 
   ++values_.number;
   values_.effects = effectsOf(q);
+  values_.quality = frame.quality;
   values_.viewProjection = viewProjection;
   values_.cameraPosition = frame.camera.position;
   values_.ambient = frame.ambient;
@@ -313,21 +351,25 @@ void SceneRenderer::uploadFrameValues(const Uniforms& u) const {
   glUniform3fv(u.occlusionOffset, 1, glm::value_ptr(values_.occlusionOffset));
 }
 
-void SceneRenderer::uploadLights(const Uniforms& u, std::uint32_t mask) const {
+void SceneRenderer::uploadLights(const LitProgram& lit, std::uint32_t mask) const {
+  // The program's spot slots, then its point slots; slots no light of the mask takes stay dark.
   FrameLights used;
+  int spot = 0, point = lit.spots;
   for (int i = 0; i < lights_.count; ++i) {
     if ((mask & (1u << i)) == 0) continue;
-    const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(used.count++);
+    const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(i < lights_.spots ? spot++ : point++);
     used.position[to] = lights_.position[from];
     used.color[to] = lights_.color[from];
     used.direction[to] = lights_.direction[from];
     used.cone[to] = lights_.cone[from];
   }
-  if (used.count == 0) return;
-  glUniform4fv(u.lightPosition, used.count, glm::value_ptr(used.position[0]));
-  glUniform3fv(u.lightColor, used.count, glm::value_ptr(used.color[0]));
-  glUniform3fv(u.lightDirection, used.count, glm::value_ptr(used.direction[0]));
-  glUniform4fv(u.lightCone, used.count, glm::value_ptr(used.cone[0]));
+  const int slots = lit.spots + lit.points;
+  if (slots == 0) return;
+  const Uniforms& u = lit.u;
+  glUniform4fv(u.lightPosition, slots, glm::value_ptr(used.position[0]));
+  glUniform3fv(u.lightColor, slots, glm::value_ptr(used.color[0]));
+  glUniform3fv(u.lightDirection, slots, glm::value_ptr(used.direction[0]));
+  glUniform4fv(u.lightCone, slots, glm::value_ptr(used.cone[0]));
 }
 
 SceneRenderer::Transform SceneRenderer::litFor(const MeshInstance& m) {
@@ -352,7 +394,9 @@ SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMa
     mask |= 1u << i;
     spots += spot;
   }
-  LitProgram& lit = litProgram(values_.effects, spots, std::popcount(mask) - spots);
+  const int points = std::popcount(mask) - spots;
+  LitProgram& lit =
+      loading_ == LookLoading::InBackground ? coveringProgram(spots, points) : litProgram(values_.effects, spots, points);
   if (current_ != &lit) {
     lit.program.use();
     current_ = &lit;
@@ -363,7 +407,7 @@ SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMa
     lit.lights.reset();
   }
   if (lit.lights != mask) {
-    uploadLights(lit.u, mask);
+    uploadLights(lit, mask);
     lit.lights = mask;
   }
   return {lit.u.model, lit.u.normalMatrix};

@@ -59,8 +59,10 @@ class SceneRenderer {
   // One compiled combination of the quality's effects and a draw's numbers of spot and point lights.
   struct LitProgram {
     LitProgram(unsigned effects, int spots, int points);
+    int spots, points;  // the light slots it shades, spot lights first
     ShaderProgram program;
     Uniforms u;
+    bool warm[2] = {false, false};  // compiled ahead for the opaque pass, the blended pass
     std::uint64_t frame = 0;                // the frame whose frame-wide values it holds
     std::optional<std::uint32_t> lights;  // which of that frame's lights it holds, one bit each
   };
@@ -80,6 +82,7 @@ class SceneRenderer {
   struct FrameValues {
     std::uint64_t number = 0;
     unsigned effects = 0;
+    int quality = 2;
     glm::mat4 viewProjection{1.0f};
     glm::vec3 cameraPosition{0.0f}, ambient{0.0f}, fogColor{0.0f};
     glm::vec2 fogRange{0.0f}, pixelToUv{0.0f};
@@ -87,6 +90,11 @@ class SceneRenderer {
     glm::vec3 occlusionScale{0.0f}, occlusionOffset{0.0f};
   };
   LitProgram& litProgram(unsigned effects, int spots, int points);
+  // While not every program is compiled (the game's first frames), a draw takes the exact program
+  // only once it is warm; else the smallest warm one with at least its slots of each kind (the extra
+  // slots lit by nothing, which adds exactly nothing); else the largest of the quality's, which
+  // serves every draw: the first frames compile one or two programs, not one per mix of lights.
+  LitProgram& coveringProgram(int spots, int points);
   void prepareFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
                     SceneStats& stats);
   // Makes the lit program for the frame's lights that reach the box (a draw's bounds) current, with
@@ -97,7 +105,7 @@ class SceneRenderer {
   // Either of the two: the box for the lights' ranges, the sphere around it for the spot lights' cones.
   Transform litFor(glm::vec3 boxMin, glm::vec3 boxMax, glm::vec3 centre, float radius);
   void uploadFrameValues(const Uniforms& u) const;
-  void uploadLights(const Uniforms& u, std::uint32_t mask) const;
+  void uploadLights(const LitProgram& lit, std::uint32_t mask) const;
   // The static batches of the floors in view, the camera's floor first, nearest first.
   std::vector<const StaticBatches::Batch*> batchesInView(const RenderFrame& frame, const class Frustum& view,
                                                          bool translucent) const;
@@ -123,10 +131,12 @@ class SceneRenderer {
   FlushPacing& pacing_;
   LookLoading loading_;
   std::optional<std::uint64_t> builtVersion_;
+  bool blending_ = false;  // drawing the blended pass
   unsigned warmEffects_ = ~0u;   // the effects warmUp works through, and how far it is
   std::size_t warmNext_ = 0;
   std::optional<RenderTarget> warmTarget_;  // of the scene target's formats; a pixel
-  std::vector<std::unique_ptr<GpuMesh>> warmMeshes_;  // a box with each vertex look
+  std::vector<std::unique_ptr<GpuMesh>> warmMeshes_;  // a box with each vertex look, per draw last
+  gl::Query warmQuery_;
   std::vector<int> floorsHidden_;  // the floors whose rooms were all hidden this frame
   ShapeCache shapes_;
   MaterialTextures materials_;

@@ -1,4 +1,7 @@
 // The look of light in the dark: where a spot light points, fog, glow, the light budget of each quality.
+#include <algorithm>
+#include <cstdlib>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "OffscreenFixture.h"
@@ -59,6 +62,41 @@ TEST_F(LightingTest, SpotLightIsBrightWhereItPointsAndBlackOutsideItsCone) {
   const glm::ivec2 leftSpot = pixelOf({-2.5f, 0, 4.9f});
   EXPECT_GT(meanBrightness(right, rightSpot.x, rightSpot.y, 2), 60.0f);
   EXPECT_LT(meanBrightness(right, leftSpot.x, leftSpot.y, 2), 4.0f);
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const PixelImage& a, const PixelImage& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+  return most;
+}
+
+TEST_F(LightingTest, ADrawLitThroughAProgramWithSpareLightSlotsLooksTheSame) {
+  // The game's first frames light draws through a program with more slots than their lights (the
+  // spare ones dark) until each draw's own is compiled: a wall in a spot light, a box beside it in a
+  // point light, a pane before them both.
+  RenderFrame frame = darkFrame();
+  frame.meshes.push_back(box({0, 0, 5}, {20, 20, 0.2f}));
+  frame.meshes.push_back(box({1.5f, -0.5f, 3.5f}, {0.8f, 0.8f, 0.8f}, {0.7f, 0.5f, 0.3f, 1}));
+  frame.meshes.push_back(box({-0.8f, 0, 2.5f}, {1, 1, 0.05f}, {0.5f, 0.6f, 0.8f, 0.5f}));
+  frame.lights.push_back(spotFromCamera(glm::normalize(glm::vec3(-0.5f, 0, 1))));  // left of the box
+  Light lamp;
+  lamp.position = {2.5f, 0.5f, 2.5f};
+  lamp.range = 4;
+  lamp.color = {1, 0.8f, 0.5f};
+  lamp.floor = 0;
+  frame.lights.push_back(lamp);
+  const PixelImage exact = render(frame, kWidth, kHeight);
+
+  renderer.emplace(LookLoading::InBackground);
+  renderer->finishLook();
+  const PixelImage spare = render(frame, kWidth, kHeight);  // nothing compiled ahead yet
+  EXPECT_LE(largestDifference(spare, exact), 1);
+  while (renderer->warmUp(frame.quality)) {
+  }
+  EXPECT_LE(largestDifference(render(frame, kWidth, kHeight), exact), 1) << "each draw's own program";
+  EXPECT_GT(meanBrightness(exact, pixelOf({1.5f, -0.5f, 3.1f}).x, pixelOf({1.5f, -0.5f, 3.1f}).y, 1), 10.0f)
+      << "the lamp lights the box";
 }
 
 TEST_F(LightingTest, FogDarkensFarGeometry) {
