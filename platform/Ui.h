@@ -67,6 +67,12 @@ class ScreenRect {
   virtual Vec3 position() const = 0;  // pivot in screen pixels
   virtual void setPosition(Vec3 p) = 0;
   virtual Vec2 size() const = 0;
+  // A rectangle that fills its parent keeps filling it.
+  virtual void setSize(Vec2 size) = 0;
+  // Mirrored, the rectangle takes its place from the other side of its parent (anchor, pivot and offset
+  // reflected across): a layout the other way round, such as the HUD for the left hand. What lies
+  // inside it keeps its own places.
+  virtual void setMirrored(bool mirrored) = 0;
 };
 
 // The fixed on-screen joystick: values in [-1, 1]; a handle range of 0 keeps the drawn handle centred.

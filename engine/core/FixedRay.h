@@ -18,6 +18,10 @@ class FixedRay final : public RayCaster {
   void hit(Object& object, float distance) { answer_ = Answer{&object, distance}; }
   void none() { answer_ = Answer{}; }
   void letThrough() { answer_.reset(); }
+  // A fixed object is let go (before its scene goes); a fixed miss stays.
+  void forgetObject() {
+    if (answer_ && answer_->object) answer_.reset();
+  }
 
   bool cast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) override {
     if (!answer_) return behind_ && behind_->cast(origin, direction, maxDistance, hit);

@@ -22,7 +22,10 @@ void InputRouter::route(const std::vector<InputEvent>& events, glm::vec2 keyAxes
       case InputKind::PointerDown: ui_.pointerDown(e.pointerId, e.position); break;
       case InputKind::PointerMove: ui_.pointerMove(e.pointerId, e.position); break;
       case InputKind::PointerUp: ui_.pointerUp(e.pointerId, e.position); break;
-      case InputKind::KeyDown: pressKey(e.key); break;
+      case InputKind::KeyDown:
+        ui_.system().showKeyHints(true);
+        pressKey(e.key);
+        break;
       case InputKind::KeyUp: break;
     }
   }

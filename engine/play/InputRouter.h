@@ -1,7 +1,8 @@
 #pragma once
 // The window's input handed to the game: pointer presses, moves and releases to the UI with their
 // pointer ids (the mouse is -1), and on the desktop the keys: WASD and the arrows as the joystick,
-// the others as the game binds them to its buttons, each only while its button is shown.
+// the others as the game binds them to its buttons, each only while its button is shown. A key shows the
+// key hints again after a touch hid them.
 #include <utility>
 #include <vector>
 

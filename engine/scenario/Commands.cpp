@@ -64,6 +64,7 @@ void pref(Scenario& s, const ScenarioLine& l) {
 
 void load(Scenario& s, const ScenarioLine&) {
   s.pointers().upAll();
+  s.fixedRay().forgetObject();  // the object it met goes with the scene
   s.runtime().load();
 }
 
@@ -207,7 +208,8 @@ void contact(Scenario& s, const ScenarioLine& l) {
 constexpr std::size_t kRest = ScenarioCommand::kRest;
 
 constexpr ScenarioCommand kCommands[] = {
-    {"load", "", 0, 0, "Loads the scene (again), as the game does at start and on every reload. Lifts every pointer first.",
+    {"load", "", 0, 0, "Loads the scene (again), as the game does at start and on every reload. Lifts every pointer first, and a "
+     "view ray fixed on an object meets the physics world again.",
      load},
     {"frames", "N [DT]", 1, 2,
      "Runs N frames (0 to 1000000) of DT seconds of real time each (0 to 3600; 1/60 when not given). Stops early when "

@@ -83,10 +83,19 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
     if (max < min) throw std::runtime_error("slider.max: below min");
     slider_ = std::make_unique<NodeSlider>(min, max, r.number("value", min), r.string("handle", ""));
   }
+  if (const auto* c = component(object, "keyHint")) {
+    if (!c->is_boolean()) throw std::runtime_error("keyHint: must be true or false");
+    keyHint_ = c->get<bool>();
+  }
   if (const auto* c = component(object, "joystick")) {
     ComponentReader r(*c, "joystick", {"handleRange", "handle"});
     joystick_ = std::make_unique<NodeJoystick>(*this, r.number("handleRange", 1), r.string("handle", ""));
   }
+}
+
+bool Node::shown() const {
+  if (keyHint_ && !system_.keyHintsShown()) return false;
+  return !shown_ || shown_();
 }
 
 const Node& Node::canvasRoot() const {

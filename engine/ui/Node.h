@@ -1,7 +1,7 @@
 #pragma once
 // One UI object: its place among the UI objects (parent, draw order), whether it is shown, and its
 // components, made from the object's UI keys (kUiKeys: `canvas`, `ui`, `image`, `text`, `button`,
-// `toggle`, `slider` and `joystick`).
+// `toggle`, `slider`, `joystick` and `keyHint`).
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -31,7 +31,10 @@ class Node {
 
   // Shown in the hierarchy: the engine's active flags decide; a node is shown until told otherwise.
   void setShownQuery(std::function<bool()> query) { shown_ = std::move(query); }
-  bool shown() const { return !shown_ || shown_(); }
+  bool shown() const;
+  // A key hint (`"keyHint": true`): the key that presses the button it lies on, drawn only while the
+  // screen is played by keys and mouse (System::keyHintsShown).
+  bool keyHint() const { return keyHint_; }
 
   // Set by the engine when the object carries scripts that hear pointer presses (the touch-look field):
   // such a node takes the presses that land on it or on its children, like a widget does.
@@ -65,6 +68,7 @@ class Node {
   int drawOrder_;
   std::optional<Vec2> canvasSize_;
   bool hearsPointers_ = false;
+  bool keyHint_ = false;
   std::function<bool()> shown_;
   NodeRect rect_;
   std::unique_ptr<NodeImage> image_;

@@ -17,6 +17,7 @@ struct RectLayout {
   Vec2 pos{0, 0};
   Vec2 size{100, 100};
   bool raycast = true;  // false lets pointers through to what lies below
+  bool mirrored = false;  // placed from the other side of the parent (see ScreenRect::setMirrored)
 };
 
 class NodeRect final : public ScreenRect {
@@ -31,11 +32,13 @@ class NodeRect final : public ScreenRect {
   void setPosition(Vec3 p) override;
   // Reference units.
   Vec2 size() const override { return inCanvas().size(); }
+  void setSize(Vec2 size) override;
+  void setMirrored(bool mirrored) override { layout_.mirrored = mirrored; }
 
   // The anchor's x in the parent's rectangle (a slider moves its handle this way).
   void setAnchorX(float x) { layout_.anchor.x = x; }
   bool raycast() const { return layout_.raycast; }
-  Vec2 pivotFraction() const { return layout_.fillsParent ? Vec2(0.5f) : layout_.pivot; }
+  Vec2 pivotFraction() const;
 
   Rect inCanvas() const;  // reference units, y up from the screen's bottom
   Rect onScreen() const;  // screen pixels

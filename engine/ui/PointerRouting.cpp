@@ -30,6 +30,7 @@ Node* System::receiverAt(Vec2 pos) const {
 }
 
 Node* System::pointerDown(int pointerId, Vec2 pos) {
+  showKeyHints(pointerId < 0);  // the mouse is -1, touches 0, 1, ...
   input_.down(pointerId, pos);
   Node* n = receiverAt(pos);
   pressed_[pointerId] = n;

@@ -36,6 +36,12 @@ class System {
   Vec2 screenSize() const { return screen_; }
   const Font& font() const { return *font_; }
 
+  // Key hints are shown while the screen is played by keys and mouse: a touch hides them, a press of
+  // the mouse (or, through showKeyHints, a key) shows them again. They start shown; they stay as they
+  // are when the scene changes.
+  bool keyHintsShown() const { return keyHintsShown_; }
+  void showKeyHints(bool shown) { keyHintsShown_ = shown; }
+
   void setOperationHandler(OperationHandler handler) { onOperation_ = std::move(handler); }
   void runOperation(Node& node, const std::string& op);
 
@@ -62,6 +68,7 @@ class System {
   std::shared_ptr<const Font> font_;
   std::vector<std::unique_ptr<Node>> nodes_;
   Vec2 screen_{1920, 1080};
+  bool keyHintsShown_ = true;
   OperationHandler onOperation_;
   PointerInput input_;
   std::map<int, Node*> pressed_;  // pointer id -> the node that took its press

@@ -33,6 +33,8 @@ bool WebGame::start() {
     return false;
   }
   router_.emplace(*rt_.ui, keys_);
+  // A phone or a tablet shows no key hints from the start (a touch would hide them anyway).
+  if (EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0) rt_.ui->system().showKeyHints(false);
   return true;
 }
 

@@ -20,10 +20,10 @@ using nlohmann::json;
 const std::array<std::string, 6> kLanguages{"ENG", "TR", "DE", "ES", "FR", "PO"};
 
 // Texts that are the same word in English and another language on purpose: the title,
-// the language names (each shown in itself) and words the languages share.
+// the language names (each shown in itself), words the languages share and keys as keyboards print them.
 const std::set<std::string> kSameAsEnglish{
     "DREADHOUSE", "English", "Türkçe", "Deutsch", "Español", "Français", "Português",
-    "Normal", "Options", "Documents", "Impossible", "No"};
+    "Normal", "Options", "Documents", "Impossible", "No", "Esc"};
 
 // Beyond Latin-1 and Latin Extended-A the atlas also bakes these typographic marks.
 const std::set<char32_t> kTypographic{U'…', U'’', U'“', U'”', U'–', U'—'};

@@ -10,7 +10,7 @@ namespace {
 const char* const kWidgetKeys[] = {"name",   "style",  "active", "at",     "pivot",    "pos",     "size",
                                    "raycast", "image", "text",   "label",  "labelText", "string", "button",
                                    "toggle", "slider", "joystick", "animator", "sound", "wires", "group",  "scripts",
-                                   "children"};
+                                   "keyHint", "handed", "children"};
 
 struct UiPlan {
   const Json& looks;
@@ -89,10 +89,11 @@ void widget(Build& b, const UiPlan& p, Node& parent, const Json& entry) {
   if (w.contains("text")) n.components["text"] = named(p.texts, w.at("text"), "text style");
   if (w.contains("string")) n.components.at("text")["text"] = w.at("string");
   if (w.contains("button")) n.components["button"] = Json::object({{"op", w.at("button")}});
-  for (const char* k : {"toggle", "slider", "joystick", "animator", "sound"})
+  for (const char* k : {"toggle", "slider", "joystick", "animator", "sound", "keyHint"})
     if (w.contains(k)) n.components[k] = w.at(k);
   for (const Json& f : w.value("wires", Json::array())) b.wire(f, n);
   if (w.contains("group")) b.put(w.at("group").at(0), w.at("group").at(1), n);
+  if (w.value("handed", false)) b.append("handed", n);  // takes the other side for the left hand
   for (const Json& s : w.value("scripts", Json::array())) b.scriptOn(n, s);
   for (const Json& c : w.value("children", Json::array())) widget(b, p, n, c);
   if (w.contains("label")) label(b, p, n, w);

@@ -6,6 +6,7 @@
 // The operations are split by concern across the MainMenu*.cpp files beside this header.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "game/Texts/LabelTexts.h"
 #include "platform/Routine.h"
@@ -52,6 +53,15 @@ class MainMenu : public Script, public ChaserLinks {
   // Comfort: the frame-rate cap (none, 60, 30 a second), stored under "FrameCap" (0 = none, the default);
   // its button shows one of these three labels and a press moves to the next.
   Ref<SceneObject> CapNone, Cap60, Cap30;
+  // Comfort: the HUD for the left hand (the stick on the right, the buttons on the left), stored under
+  // "LeftHanded" (off unless chosen): each object of `Handed` takes the other side of the screen.
+  Ref<Toggle> LeftHandedToggle;
+  Ref<SceneObject> LeftHandedMark;
+  List<Ref<SceneObject>> Handed;
+  // Comfort: the stick's size and opacity, stored under "StickSize" and "StickOpacity" (1 = as the
+  // scene draws it), each set by its slider: every part of `StickParts` scaled and faded alike.
+  Ref<Slider> StickSizeSlider, StickOpacitySlider;
+  List<Ref<SceneObject>> StickParts;
 
   // --- check marks: quality 0..4, music and effects on, difficulty 1..6, language 0..5
   Ref<SceneObject> toggle1, toggle2, toggle3, toggle4, toggle5;
@@ -121,6 +131,9 @@ class MainMenu : public Script, public ChaserLinks {
   void SoundButon2();
   void PauseAwayButton();
   void FrameCapButton();
+  void LeftHandedButton();
+  void AdjustStickSize(float value);
+  void AdjustStickOpacity(float value);
 
   // Pause and the ways out.
   void PauseClick();
@@ -138,11 +151,19 @@ class MainMenu : public Script, public ChaserLinks {
   void setEffects(bool on, bool withPat);
   void applyTexts(const LanguageRow& row);
   void showFrameCap(int cap);
+  // The stored HUD choices applied at start-up: the hand, the stick's size and opacity.
+  void startHud();
+  void applyHanded(bool left);
+  void applyStick();
   // Every chaser controller of every group moves at `speed` (a level's) from now on.
   void setChaserSpeeds(float speed);
   void reenableButtonSound();
   Routine hidePPNoticeLater();
   RoutineId ppNoticeRoutine_ = 0;
+  // The stick's parts as the scene draws them: the size of each rectangle and the alpha of each image.
+  std::vector<Vec2> stickSizes_;
+  std::vector<float> stickAlphas_;
+  float stickSize_ = 1, stickOpacity_ = 1;
 };
 
 }  // namespace dh

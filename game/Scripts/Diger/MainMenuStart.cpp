@@ -93,6 +93,7 @@ void MainMenu::start() {
   AwayToggle->setIsOn(away);
   AwayMark->setActive(away);
   showFrameCap(prefs().getInt("FrameCap"));
+  startHud();
 }
 
 void MainMenu::GecButton2() {
