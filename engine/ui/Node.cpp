@@ -84,8 +84,8 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
     slider_ = std::make_unique<NodeSlider>(min, max, r.number("value", min), r.string("handle", ""));
   }
   if (const auto* c = component(object, "keyHint")) {
-    if (!c->is_boolean()) throw std::runtime_error("keyHint: must be true or false");
-    keyHint_ = c->get<bool>();
+    [[maybe_unused]] const ComponentReader noKeys(*c, "keyHint", {});  // it has none of its own
+    keyHint_ = true;
   }
   if (const auto* c = component(object, "joystick")) {
     ComponentReader r(*c, "joystick", {"handleRange", "handle"});

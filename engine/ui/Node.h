@@ -32,7 +32,7 @@ class Node {
   // Shown in the hierarchy: the engine's active flags decide; a node is shown until told otherwise.
   void setShownQuery(std::function<bool()> query) { shown_ = std::move(query); }
   bool shown() const;
-  // A key hint (`"keyHint": true`): the key that presses the button it lies on, drawn only while the
+  // A key hint (`"keyHint": {}`): the key that presses the button it lies on, drawn only while the
   // screen is played by keys and mouse (System::keyHintsShown).
   bool keyHint() const { return keyHint_; }
 
