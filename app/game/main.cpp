@@ -9,10 +9,12 @@
 #include "engine/play/GameOptions.h"
 #include "engine/play/Offscreen.h"
 #include "engine/play/WindowedGame.h"
+#include "engine/sys/Sys.h"
 #include "game/ScriptTable.h"
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  dh::sys::shareHeaps();
   std::string error;
   const auto options = dh::parseGameOptions({argv + 1, argv + argc}, DREADHOUSE_DATA_DIR, error);
   if (!options) {

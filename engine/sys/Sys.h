@@ -39,4 +39,9 @@ double clockSeconds();
 // thread's heap holding megabytes the rest of the game never reuses.
 void releaseFreedMemory();
 
+// Has the threads share at most two heaps, where the allocator would give each busy thread its own
+// (the loader, the painters, the bake): measured with the benchmark, 5-14 MiB less resident at peak
+// and the same start-up. Called first thing in main, before any thread starts.
+void shareHeaps();
+
 }  // namespace dh::sys

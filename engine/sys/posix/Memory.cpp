@@ -14,4 +14,10 @@ void releaseFreedMemory() {
 #endif
 }
 
+void shareHeaps() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace dh::sys

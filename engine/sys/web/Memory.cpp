@@ -5,4 +5,6 @@ namespace dh::sys {
 
 void releaseFreedMemory() {}
 
+void shareHeaps() {}
+
 }  // namespace dh::sys
