@@ -59,7 +59,6 @@ class Scene {
   Node& root(const std::string& name);
   const Node* byId(int id) const;
   Node& create(Node* parent, const std::string& name);
-  const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
   // Moves the root `name` just before the root `before` (scripts run in scene order).
   void moveRootBefore(const std::string& name, const std::string& before);
   // The scene file's objects, references resolved to paths.
