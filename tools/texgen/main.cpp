@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
       sum += f;
       square += f * f;
     }
-    const double count = static_cast<double>(t.rgba.size() / 4), mean = sum / count;
+    const std::size_t pixels = t.rgba.size() / 4;
+    const double count = static_cast<double>(pixels), mean = sum / count;
     std::printf("%-12s %-8.3f %-8.3f %-10.2f %.1f\n", std::string(m.name).c_str(), mean,
                 std::sqrt(std::max(0.0, square / count - mean * mean)), m.repeat, ms[i]);
     if (out.empty()) continue;
