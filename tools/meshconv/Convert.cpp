@@ -52,7 +52,7 @@ std::vector<Group> readGroups(const tinyobj::attrib_t& attrib, const std::vector
       auto& seen = welded[id];
       std::array<unsigned, 3> corner{};
       for (std::size_t c = 0; c < 3; ++c) {
-        const int vi = m.indices[3 * f + c].vertex_index;
+        const auto vi = static_cast<std::size_t>(m.indices[3 * f + c].vertex_index);
         const std::array<float, 3> p{attrib.vertices[3 * vi], attrib.vertices[3 * vi + 1], attrib.vertices[3 * vi + 2]};
         const auto [it, added] = seen.emplace(p, static_cast<unsigned>(g.positions.size()));
         // The OBJ's frame is right-handed, the game's left-handed: x is mirrored, so that the

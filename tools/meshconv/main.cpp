@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
       } else if (a == "--rotation") {
         const auto v = take(9);
         for (int r = 0; r < 3; ++r)
-          for (int c = 0; c < 3; ++c) o.rotation[c][r] = number(v[static_cast<std::size_t>(3 * r + c)]);
+          for (int c = 0; c < 3; ++c)
+            o.rotation[c][r] = number(v[3 * static_cast<std::size_t>(r) + static_cast<std::size_t>(c)]);
       } else if (a == "--material") {
         o.material = take(1)[0];
       } else if (a == "--surface") {
