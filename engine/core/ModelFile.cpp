@@ -1,6 +1,7 @@
 #include "engine/core/ModelFile.h"
 
 #include <cmath>
+#include <optional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -66,9 +67,9 @@ struct Reader {
     const std::vector<float> c = numbers(at(j, "color", where), where + " color", 4, 0, 1);
     s.color = {c[0], c[1], c[2], c[3]};
     const json& material = at(j, "material", where);
-    if (!material.is_string() || !materialNamed(material.get<std::string>()))
-      fail(where + " has no material of the game's: " + material.dump());
-    s.material = material.get<std::string>();
+    const std::optional<Material> named = material.is_string() ? materialNamed(material.get<std::string>()) : std::nullopt;
+    if (!named) fail(where + " has no material of the game's: " + material.dump());
+    s.material = *named;
     // Half the extent, in millimetres, and one more for rounding.
     const Vec3 reach = size * 500.0f + 1.0f;
     constexpr int kFarthest = 100000;  // 100 m, as far as 'size' may reach

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Materials.h"
 #include "platform/Math.h"
 
 namespace dh {
@@ -24,7 +25,7 @@ struct ModelError : std::runtime_error {
 
 struct ModelSurface {
   Color color{1, 1, 1, 1};
-  std::string material;
+  Material material = Material::Plaster;  // read from its name once, at load
   std::vector<Vec3> positions;  // metres
   std::vector<Vec3> normals;    // unit length
   std::vector<std::uint32_t> triangles;

@@ -14,7 +14,6 @@ namespace dh {
 namespace {
 
 // A model file names its surfaces' materials; they are read once, when its shared model is made.
-Material materialOf(const std::string& name) { return materialNamed(name).value_or(Material::Plaster); }
 
 // Something taller than a storey (a stairwell, an outer wall) belongs to no one floor.
 int floorOfMesh(const std::optional<FloorBands>& floors, const glm::mat4& world, glm::vec3 size) {
@@ -52,7 +51,7 @@ MeshModel modelOfFile(const ModelFile& file) {
   for (const ModelSurface& s : file.surfaces) {
     const auto first = static_cast<std::uint32_t>(m.data.vertices.size());
     const std::array<std::uint8_t, 4> color = bytes(rgba(s.color));
-    const std::array<std::uint8_t, 4> glow{0, 0, 0, static_cast<std::uint8_t>(materialOf(s.material))};
+    const std::array<std::uint8_t, 4> glow{0, 0, 0, static_cast<std::uint8_t>(s.material)};
     for (std::size_t i = 0; i < s.positions.size(); ++i) {
       const glm::vec3 p = s.positions[i], n = glm::abs(s.normals[i]);
       const glm::vec3 uv = n.y >= std::max(n.x, n.z) ? glm::vec3(p.x, p.z, 0) : glm::vec3(n.x > n.z ? p.z : p.x, p.y, 0);

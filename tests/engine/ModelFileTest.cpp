@@ -26,7 +26,7 @@ TEST(ModelFile, AGoodFileGivesMetresAndUnitNormals) {
   ASSERT_EQ(m.surfaces.size(), 1u);
   const ModelSurface& s = m.surfaces[0];
   EXPECT_EQ(m.size, Vec3(0.2f, 0.2f, 0.002f));
-  EXPECT_EQ(s.material, "wood");
+  EXPECT_EQ(s.material, Material::Wood);
   EXPECT_EQ(s.color, (Color{1, 0.5f, 0, 1}));
   ASSERT_EQ(s.positions.size(), 3u);
   EXPECT_NEAR(s.positions[1].x, 0.1f, 1e-6f);
