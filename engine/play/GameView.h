@@ -17,6 +17,8 @@ class GameView {
   // and the lights that camera objects carry (the player's torch) are carried along with it.
   void draw(const HeadlessRuntime& game, const OutputTarget& output, float time,
             const std::optional<CameraView>& camera = {});
+  // Draws `frame` (the last one, changed: other lights, say) with the same renderer and programs, no UI.
+  void redraw(const RenderFrame& frame, const OutputTarget& output) { renderer_.render(frame, output); }
   const RenderFrame& lastFrame() const { return frame_; }
   const RenderStats& stats() const { return renderer_.stats(); }
   void finishLook() { renderer_.finishLook(); }

@@ -22,7 +22,8 @@ class FrameClock {
   // The median of the kept frames' work and of the time between their starts, in milliseconds.
   double medianWorkMs() const { return median(work_); }
   double medianIntervalMs() const { return median(interval_); }
-  // The longest time between two frames since the second frame began (the page's worst stall in play).
+  // The page's worst stall once the game is on the screen: the longest time from the end of the first
+  // frame to the start of the second, or between the starts of two later frames.
   double longestIntervalMs() const { return longest_; }
 
  private:
@@ -31,6 +32,7 @@ class FrameClock {
   std::array<double, kKept> work_{};
   std::array<double, kKept> interval_{};
   double last_ = -1;
+  double firstEnd_ = 0;
   double longest_ = 0;
   long frames_ = 0;
   float time_ = 0;

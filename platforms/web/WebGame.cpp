@@ -12,13 +12,8 @@
 
 namespace dh::web {
 
-namespace {
-// What a hidden page presses: the pause button, while it is shown.
-constexpr const char* kPauseOperation = "MainMenu.PauseClick";
-}  // namespace
-
 WebGame::WebGame(const GameTable& game, const GameOptions& options, StartupTimes& times)
-    : times_(times), keys_(game.keys), loading_(loadGameRuntime(game.scripts, options, times)) {
+    : times_(times), keys_(game.keys), pause_(game.pause), loading_(loadGameRuntime(game.scripts, options, times)) {
   view_.emplace();  // compiles the shaders while the scene loads
   times_.mark("renderer");
 }
@@ -41,12 +36,17 @@ bool WebGame::start() {
 bool WebGame::frame() {
   if (!rt_.runtime) {
     if (!start()) return false;
-    if (!rt_.runtime) return true;  // still loading: the page shows its own loading screen
+    if (!rt_.runtime) {  // still loading: the page shows its own loading screen
+      warmUp_.beforeScene(*view_, fitCanvasToPage());
+      return true;
+    }
   }
-  const double begun = emscripten_get_now();
-  const float dt = clock_.begin(begun);
   const PageCanvas canvas = fitCanvasToPage();
   rt_->setScreenSize(Vec2(canvas.width, canvas.height));
+  if (!warmUp_.begun()) rt_->frame(0);  // the game's first step, drawn unseen
+  if (!warmUp_.done(*view_, rt_, canvas)) return true;  // the loading screen stays a little longer
+  const double begun = emscripten_get_now();
+  const float dt = clock_.begin(begun);
   router_->route(queue_.drain(), queue_.keyAxes());
   rt_->frame(dt);
   view_->draw(rt_, {0, canvas.width, canvas.height, canvas.pixelRatio}, clock_.time());
@@ -64,7 +64,7 @@ bool WebGame::frame() {
 }
 
 void WebGame::hidden() {
-  if (UiScene* ui = rt_.ui) ui->pressButtonBoundTo(kPauseOperation);
+  if (UiScene* ui = rt_.ui; ui && rt_->prefs().getInt("PauseAway", 1) != 0) ui->pressButtonBoundTo(pause_);
 }
 
 }  // namespace dh::web

@@ -1,12 +1,13 @@
 #pragma once
 // The game in a browser page: the scene loaded on a thread of its own while the page's WebGL context
-// and renderer are made, then one frame per animation frame of the browser (the page's thread never
-// waits). The canvas follows the page's size at the device's pixel ratio; a hidden page (another tab,
-// the phone locked) pauses the game through its pause button; quitting hands the page back to the shell.
+// and renderer are made, its first frame drawn once unseen (WarmUp), then one frame per animation frame
+// of the browser (the page's thread never waits). The canvas follows the page's size at the device's pixel ratio; a hidden page (another tab,
+// the phone locked) pauses the game through its pause button, unless the player chose otherwise; quitting hands the page back to the shell.
 #include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -18,6 +19,7 @@
 #include "platform/GameTable.h"
 #include "platforms/web/FrameClock.h"
 #include "platforms/web/PageInput.h"
+#include "platforms/web/WarmUp.h"
 
 namespace dh::web {
 
@@ -39,10 +41,12 @@ class WebGame {
 
   StartupTimes& times_;
   std::vector<KeyBinding> keys_;
+  std::string pause_;
   std::future<HeadlessRuntime> loading_;
   HeadlessRuntime rt_;
   std::optional<GameView> view_;
   std::optional<InputRouter> router_;
+  WarmUp warmUp_;
   InputQueue queue_;
   PageInput input_{queue_};
   FrameClock clock_;

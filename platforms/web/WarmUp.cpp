@@ -1,0 +1,96 @@
+#include "platforms/web/WarmUp.h"
+
+#include <emscripten.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Quality.h"
+
+namespace dh::web {
+
+namespace {
+
+// A box a metre and a half in front of the camera, `x` metres to the side.
+MeshInstance box(float x, bool isStatic, float alpha, bool mirrored = false) {
+  glm::mat4 world = glm::translate(glm::mat4(1.0f), glm::vec3(x, 0, 1.5f));
+  if (mirrored) world = glm::scale(world, glm::vec3(-1, 1, 1));
+  return {.size = glm::vec3(0.3f), .world = world, .color = {0.6f, 0.5f, 0.4f, alpha}, .isStatic = isStatic};
+}
+
+// What each draw of the house may be: static (merged) or moving, opaque or translucent, a moving
+// mesh mirrored (its faces wound the other way), all on no floor in particular, as is the camera.
+RenderFrame madeUpScene(int quality) {
+  RenderFrame frame;
+  frame.camera.floor = kAnyFloor;
+  frame.quality = quality;
+  frame.staticVersion = 1;  // any: the house's own differs, so its batches are built when it comes
+  frame.meshes = {box(-0.6f, true, 1), box(-0.2f, true, 0.5f), box(0.2f, false, 1), box(0.6f, false, 0.5f),
+                  box(0, false, 1, true)};
+  return frame;
+}
+
+// `frame` again with every number of spot and point lights the quality shades at once, all at the
+// camera and reaching everything in view, so that each draw meets each lit program; through a
+// one-pixel scissor, so that the GPU builds the code and hardly draws.
+void drawEveryLightCount(GameView& view, RenderFrame frame, const OutputTarget& out) {
+  const int most = qualitySettings(frame.quality).maxLights;
+  const glm::vec3 forward = frame.camera.rotation * glm::vec3(0, 0, 1);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  for (int spots = 0; spots <= most; ++spots)
+    for (int points = 0; spots + points <= most; ++points) {
+      frame.lights.clear();
+      for (int i = 0; i < spots + points; ++i)
+        frame.lights.push_back({.type = i < spots ? LightType::Spot : LightType::Point,
+                                .position = frame.camera.position,
+                                .direction = forward,
+                                .range = 40,
+                                .coneAngleDegrees = 170,
+                                .floor = frame.camera.floor});
+      view.redraw(frame, out);
+    }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+WarmUp::~WarmUp() {
+  if (fence_) glDeleteSync(fence_);
+}
+
+OutputTarget WarmUp::target(const PageCanvas& canvas) {
+  // The canvas's size, so that the renderer's own 3-D target is made once, at the size it keeps.
+  if (!target_ || target_->width() != canvas.width || target_->height() != canvas.height)
+    target_.emplace(canvas.width, canvas.height, RenderTarget::Depth::Without);
+  return {target_->framebuffer(), canvas.width, canvas.height, canvas.pixelRatio};
+}
+
+void WarmUp::beforeScene(GameView& view, const PageCanvas& canvas) {
+  if (lightCounts_) return;
+  lightCounts_ = true;
+  drawEveryLightCount(view, madeUpScene(RenderFrame{}.quality), target(canvas));
+  glFlush();
+}
+
+bool WarmUp::done(GameView& view, const HeadlessRuntime& game, const PageCanvas& canvas) {
+  if (done_) return true;
+  if (!fence_) {
+    const OutputTarget out = target(canvas);
+    view.draw(game, out, 0);
+    // The house's own quality (the player's choice) may shade other light counts than the default.
+    if (!lightCounts_ || view.lastFrame().quality != RenderFrame{}.quality) drawEveryLightCount(view, view.lastFrame(), out);
+    fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    fenced_ = emscripten_get_now();
+    glFlush();
+    return false;
+  }
+  GLint status = GL_UNSIGNALED;
+  glGetSynciv(fence_, GL_SYNC_STATUS, 1, nullptr, &status);
+  if (status != GL_SIGNALED && emscripten_get_now() - fenced_ < kLongestWaitMs) return false;
+  glDeleteSync(fence_);
+  fence_ = nullptr;
+  target_.reset();
+  done_ = true;
+  return true;
+}
+
+}  // namespace dh::web
