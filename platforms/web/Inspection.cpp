@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/play/SceneView.h"
+#include "engine/render/CameraMath.h"
 #include "engine/runtime/UiScene.h"
 #include "platform/Ui.h"
 #include "platforms/web/PageCanvas.h"
@@ -45,6 +47,28 @@ std::string inspectObject(WebGame& game, const std::string& path) {
     answer["centre"] = json::array({centre->x / canvas.pixelRatio, (canvas.height - centre->y) / canvas.pixelRatio});
   }
   answer["text"] = o->text() ? json(o->text()->text()) : json(nullptr);
+  return answer.dump();
+}
+
+std::string inspectThing(WebGame& game, const std::string& tag) {
+  Runtime* rt = game.runtime();
+  Object* o = rt ? rt->findByTag(tag) : nullptr;
+  json answer{{"found", o != nullptr}};
+  if (!o) return answer.dump();
+  answer["active"] = o->activeInHierarchy();
+  answer["position"] = vec(o->position());
+  answer["screen"] = nullptr;
+  const auto* camera = dynamic_cast<const Object*>(rt->mainCamera());
+  if (!camera) return answer.dump();
+  const CameraView view = cameraViewOf(*camera, rt->floors());
+  answer["distance"] = glm::distance(view.position, o->position());
+  const PageCanvas canvas = fitCanvasToPage();
+  const float aspect = static_cast<float>(canvas.width) / static_cast<float>(canvas.height);
+  const glm::vec4 clip = projectionMatrix(view, aspect) * viewMatrix(view) * glm::vec4(o->position(), 1.0f);
+  if (clip.w <= 0) return answer.dump();  // behind the camera
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  answer["screen"] = json::array({(ndc.x + 1) * 0.5f * canvas.width / canvas.pixelRatio,
+                                  (1 - ndc.y) * 0.5f * canvas.height / canvas.pixelRatio});
   return answer.dump();
 }
 

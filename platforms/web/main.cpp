@@ -55,6 +55,11 @@ EMSCRIPTEN_KEEPALIVE const char* dh_inspect_object(const char* path) {
   text = game ? dh::web::inspectObject(*game, path) : "{}";
   return text.c_str();
 }
+EMSCRIPTEN_KEEPALIVE const char* dh_inspect_thing(const char* tag) {
+  static std::string text;
+  text = game ? dh::web::inspectThing(*game, tag) : "{}";
+  return text.c_str();
+}
 }
 
 int main() {

@@ -69,6 +69,7 @@ if (typeof document !== 'undefined') {
     Module.dreadhouse = {
       state: function () { return JSON.parse(UTF8ToString(Module._dh_inspect_state())); },
       object: function (path) { return JSON.parse(Module.ccall('dh_inspect_object', 'string', ['string'], [path])); },
+      thing: function (tag) { return JSON.parse(Module.ccall('dh_inspect_thing', 'string', ['string'], [tag])); },
     };
   }
 }
