@@ -1,4 +1,4 @@
-// The game's desktop keys, the look the runner steers and what leaving the game presses.
+// The game's desktop keys and the look the runner steers.
 #include "game/ScriptTable.h"
 
 namespace dh::game {
@@ -25,7 +25,6 @@ const GameTable& table() {
               {Key::Digit3, {"Raycasthit.YesilİksirButon"}},
           },
       .look = {.dragScript = "FixedTouchField", .pitchField = "XRotation"},
-      .pause = "MainMenu.PauseClick",
   };
   return t;
 }

@@ -13,7 +13,7 @@
 namespace dh::web {
 
 WebGame::WebGame(const GameTable& game, const GameOptions& options, StartupTimes& times)
-    : times_(times), keys_(game.keys), pause_(game.pause), loading_(loadGameRuntime(game.scripts, options, times)) {
+    : times_(times), keys_(game.keys), loading_(loadGameRuntime(game.scripts, options, times)) {
   view_.emplace();  // compiles the shaders while the scene loads
   times_.mark("renderer");
 }
@@ -64,7 +64,11 @@ bool WebGame::frame() {
 }
 
 void WebGame::hidden() {
-  if (UiScene* ui = rt_.ui; ui && rt_->prefs().getInt("PauseAway", 1) != 0) ui->pressButtonBoundTo(pause_);
+  // The key the desktop window sends when it is left, taken with the page's next frame (a hidden page
+  // has none until it is seen again, so the game's time stands still until then anyway).
+  if (!rt_.runtime || rt_->prefs().getInt("PauseAway", 1) == 0) return;
+  queue_.keyDown(Key::Pause);
+  queue_.keyUp(Key::Pause);
 }
 
 }  // namespace dh::web

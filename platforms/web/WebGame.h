@@ -2,12 +2,12 @@
 // The game in a browser page: the scene loaded on a thread of its own while the page's WebGL context
 // and renderer are made, its first frame drawn once unseen (WarmUp), then one frame per animation frame
 // of the browser (the page's thread never waits). The canvas follows the page's size at the device's pixel ratio; a hidden page (another tab,
-// the phone locked) pauses the game through its pause button, unless the player chose otherwise; quitting hands the page back to the shell.
+// the phone locked) pauses the game as a window left on the desktop does, unless the player chose
+// otherwise; quitting hands the page back to the shell.
 #include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -28,7 +28,7 @@ class WebGame {
   WebGame(const GameTable& game, const GameOptions& options, StartupTimes& times);
   // One browser frame; false once the game is over (quit, or the scene did not load).
   bool frame();
-  // The page went out of sight: the game pauses as the pause button would.
+  // The page went out of sight: the game pauses, as the pause button would.
   void hidden();
 
   Runtime* runtime() { return rt_.runtime.get(); }
@@ -41,7 +41,6 @@ class WebGame {
 
   StartupTimes& times_;
   std::vector<KeyBinding> keys_;
-  std::string pause_;
   std::future<HeadlessRuntime> loading_;
   HeadlessRuntime rt_;
   std::optional<GameView> view_;
