@@ -195,13 +195,20 @@ describe('the game on a phone', () => {
       const walk = Math.abs(error[0]) < 60 && (route.length > 0 || away > 0.8) ? 15 + clamp(away * 25, 20) : 0;
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(walk) });
       await frames(1);
-      offered = (await object('HUD/Hand')).active && walk === 0 ? offered + 1 : 0;
+      const now = (await state()).player;
+      const still = Math.hypot(...now.map((v, i) => v - s.player[i])) < 0.01;
+      offered = (await object('HUD/Hand')).active && walk === 0 && still ? offered + 1 : 0;
     }
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assert.ok(offered >= 3, `no hand offered; body at ${s.player}, looking ${s.view}, the bucket ${JSON.stringify(target)}`);
     assert.equal(target.active, true);
     await screenshot('web-phone-hand');
-    await tap('HUD/Hand');
+    // A third finger taps the hand button while the two others still hold the stick and the view.
+    const hand = (await object('HUD/Hand')).centre;
+    const tapping = [...fingers(0), { x: left + hand[0], y: top + hand[1], id: 3 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: tapping });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: fingers(0) });
+    await frames(2);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assert.equal((await thing(tag)).active, false);  // gone from the floor
     assert.equal((await object('HUD/BucketIcon')).active, true);  // carried
   });
