@@ -1,5 +1,7 @@
 #include "platforms/web/WarmUp.h"
 
+#include <algorithm>
+
 #include <emscripten.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -28,16 +30,17 @@ RenderFrame madeUpScene(int quality) {
   return frame;
 }
 
-// `frame` again with every number of spot and point lights the quality shades at once, all at the
-// camera and reaching everything in view, so that each draw meets each lit program; through a
-// one-pixel scissor, so that the GPU builds the code and hardly draws.
-void drawEveryLightCount(GameView& view, RenderFrame frame, const OutputTarget& out) {
-  const int most = qualitySettings(frame.quality).maxLights;
+// `frame` again with each number of spot lights from `fewest` to `most` and of point lights with them
+// that the quality shades at once, all at the camera and reaching everything in view, so that each
+// draw meets each lit program; through a one-pixel scissor, so that the GPU builds the code and hardly
+// draws.
+void drawLightCounts(GameView& view, RenderFrame frame, const OutputTarget& out, int fewest, int most) {
+  const int lights = qualitySettings(frame.quality).maxLights;
   const glm::vec3 forward = frame.camera.rotation * glm::vec3(0, 0, 1);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
-  for (int spots = 0; spots <= most; ++spots)
-    for (int points = 0; spots + points <= most; ++points) {
+  for (int spots = fewest; spots <= std::min(most, lights); ++spots)
+    for (int points = 0; spots + points <= lights; ++points) {
       frame.lights.clear();
       for (int i = 0; i < spots + points; ++i)
         frame.lights.push_back({.type = i < spots ? LightType::Spot : LightType::Point,
@@ -49,6 +52,13 @@ void drawEveryLightCount(GameView& view, RenderFrame frame, const OutputTarget& 
       view.redraw(frame, out);
     }
   glDisable(GL_SCISSOR_TEST);
+}
+
+// The spot lights of the house, shown or not: no draw is ever lit by more.
+int spotLights(const Runtime& rt) {
+  int n = 0;
+  for (const auto& o : rt.objects()) n += o->light && o->light->spot;
+  return n;
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ OutputTarget WarmUp::target(const PageCanvas& canvas) {
 void WarmUp::beforeScene(GameView& view, const PageCanvas& canvas) {
   if (lightCounts_) return;
   lightCounts_ = true;
-  drawEveryLightCount(view, madeUpScene(RenderFrame{}.quality), target(canvas));
+  drawLightCounts(view, madeUpScene(RenderFrame{}.quality), target(canvas), 0, kSpotsWhileLoading);
   glFlush();
 }
 
@@ -76,8 +86,13 @@ bool WarmUp::done(GameView& view, const HeadlessRuntime& game, const PageCanvas&
   if (!fence_) {
     const OutputTarget out = target(canvas);
     view.draw(game, out, 0);
-    // The house's own quality (the player's choice) may shade other light counts than the default.
-    if (!lightCounts_ || view.lastFrame().quality != RenderFrame{}.quality) drawEveryLightCount(view, view.lastFrame(), out);
+    // The house's own quality (the player's choice) may shade other light counts than the default, and
+    // the house may have more spot lights than were drawn while it loaded.
+    const int spots = spotLights(*game);
+    if (!lightCounts_ || view.lastFrame().quality != RenderFrame{}.quality)
+      drawLightCounts(view, view.lastFrame(), out, 0, spots);
+    else if (spots > kSpotsWhileLoading)
+      drawLightCounts(view, view.lastFrame(), out, kSpotsWhileLoading + 1, spots);
     fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     fenced_ = emscripten_get_now();
     glFlush();

@@ -6,9 +6,9 @@
 // program held the page for a good part of a second (the first frame, the start of play, where the
 // torch's light makes new light counts).
 //
-// While the scene loads, a small made-up scene is drawn with every number of spot and point lights the
+// While the scene loads, a small made-up scene is drawn with each number of spot and point lights the
 // quality shades at once, static and moving, opaque and translucent; once it has loaded, the game's
-// first frame. Both go into a target of their own, the light counts through a one-pixel scissor, and a
+// first frame (and any light counts the house needs beyond those). Both go into a target of their own, the light counts through a one-pixel scissor, and a
 // fence behind them says when the GPU is done: the page's thread asks each frame and never waits.
 #include <optional>
 
@@ -21,6 +21,9 @@ namespace dh::web {
 class WarmUp {
  public:
   static constexpr double kLongestWaitMs = 10000;
+  // A house lights its rooms with point lights, the player's torch is a spot light: the light counts
+  // with at most this many spot lights are drawn while it loads, any more once it is there.
+  static constexpr int kSpotsWhileLoading = 1;
   WarmUp() = default;
   WarmUp(const WarmUp&) = delete;
   WarmUp& operator=(const WarmUp&) = delete;
