@@ -175,9 +175,26 @@ describe('the game on a phone', () => {
     const clamp = (v, most) => Math.max(-most, Math.min(most, v));
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(0).slice(0, 1) });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(0) });
-    let offered = 0, s, target;  // offered: the frames in a row the hand button has been shown, standing still
-    for (let step = 0; step < 800 && offered < 3; step++) {
+    // A third finger taps the hand button while the two others still hold the stick and the view;
+    // should the hand have gone again by then (the ray at the bucket's edge), the aiming goes on.
+    const tapHand = async () => {
+      const hand = (await object('HUD/Hand')).centre;
+      const tapping = [...fingers(0), { x: left + hand[0], y: top + hand[1], id: 3 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: tapping });
+      await frames(1);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: fingers(0) });
+      await frames(2);
+    };
+    let offered = 0, taps = 0, s, target;  // offered: the frames in a row the hand has shown, standing still
+    for (let step = 0; step < 800 && (target?.active ?? true); step++) {
       [s, target] = [await state(), await thing(tag)];
+      if (!target.active) break;
+      if (offered >= 3) {
+        if (taps++ === 0) await screenshot('web-phone-hand');
+        await tapHand();
+        offered = 0;
+        continue;
+      }
       let error, away;  // where the target shows from the crosshair (pixels), how far it is on the ground
       if (route.length) {
         const [x, z] = route[0];
@@ -199,17 +216,8 @@ describe('the game on a phone', () => {
       const still = Math.hypot(...now.map((v, i) => v - s.player[i])) < 0.01;
       offered = (await object('HUD/Hand')).active && walk === 0 && still ? offered + 1 : 0;
     }
-    assert.ok(offered >= 3, `no hand offered; body at ${s.player}, looking ${s.view}, the bucket ${JSON.stringify(target)}`);
-    assert.equal(target.active, true);
-    await screenshot('web-phone-hand');
-    // A third finger taps the hand button while the two others still hold the stick and the view.
-    const hand = (await object('HUD/Hand')).centre;
-    const tapping = [...fingers(0), { x: left + hand[0], y: top + hand[1], id: 3 }];
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: tapping });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: fingers(0) });
-    await frames(2);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    assert.equal((await thing(tag)).active, false);  // gone from the floor
+    assert.equal(target.active, false, `not taken after ${taps} taps; body at ${s.player}, looking ${s.view}, the bucket ${JSON.stringify(target)}`);
     assert.equal((await object('HUD/BucketIcon')).active, true);  // carried
   });
 
