@@ -178,11 +178,12 @@ describe('the game on a phone', () => {
     // A third finger taps the hand button while the two others still hold the stick and the view;
     // should the hand have gone again by then (the ray at the bucket's edge), the aiming goes on.
     const tapHand = async () => {
+      // (touchStart names the finger put down, touchEnd the one lifted; the others stay down.)
       const hand = (await object('HUD/Hand')).centre;
-      const tapping = [...fingers(0), { x: left + hand[0], y: top + hand[1], id: 3 }];
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: tapping });
+      const third = [{ x: left + hand[0], y: top + hand[1], id: 3 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: third });
       await frames(1);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: fingers(0) });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: third });
       await frames(2);
     };
     let offered = 0, taps = 0, s, target;  // offered: the frames in a row the hand has shown, standing still
@@ -216,7 +217,7 @@ describe('the game on a phone', () => {
       const still = Math.hypot(...now.map((v, i) => v - s.player[i])) < 0.01;
       offered = (await object('HUD/Hand')).active && walk === 0 && still ? offered + 1 : 0;
     }
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: fingers(0) });
     assert.equal(target.active, false, `not taken after ${taps} taps; body at ${s.player}, looking ${s.view}, the bucket ${JSON.stringify(target)}`);
     assert.equal((await object('HUD/BucketIcon')).active, true);  // carried
   });
