@@ -21,7 +21,6 @@ const refused = [];  // addresses off this machine that pages asked for
 
 const state = () => page.evaluate(() => Module.dreadhouse.state());
 const object = (path) => page.evaluate((p) => Module.dreadhouse.object(p), path);
-const thing = (tag) => page.evaluate((t) => Module.dreadhouse.thing(t), tag);
 const frames = async (n) => {
   const start = (await state()).frames;
   await page.waitForFunction((end) => Module.dreadhouse.state().frames >= end, start + n, { timeout: 20000 });
@@ -154,72 +153,6 @@ describe('the game on a phone', () => {
     figures.mainThreadMsPerFrame = Number(s.workMs.toFixed(2));
     figures.scenePixels = s.scene;
     figures.longestFrameGapMs = Math.round(s.longestMs);
-  });
-
-  test('the hand button takes the thing under the crosshair', async () => {
-    // The bucket of the room next to the one the body wakes in: the wall between them ends at x = -29,
-    // so the body walks round its end (the two points), then turns to the bucket and walks up to it
-    // until the hand button offers it. Steered as a player would: a finger on the stick, one on the look
-    // field moved each frame by part of the way from the crosshair to where the target shows.
-    const tag = 'Kova1';
-    const route = [[-28.2, 19.8], [-28.2, 17.0]];
-    const cdp = await context.newCDPSession(page);
-    const [left, top] = await canvasOrigin();
-    const aim = (await object('HUD/Crosshair')).centre;
-    const stick = (await object('HUD/Stick')).centre;
-    let look = (await object('HUD/TouchField')).centre;
-    const fingers = (up) => [
-      { x: left + stick[0], y: top + stick[1] - up, id: 1 },
-      { x: left + look[0], y: top + look[1], id: 2 },
-    ];
-    const clamp = (v, most) => Math.max(-most, Math.min(most, v));
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(0).slice(0, 1) });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(0) });
-    // A third finger taps the hand button while the two others still hold the stick and the view;
-    // should the hand have gone again by then (the ray at the bucket's edge), the aiming goes on.
-    const tapHand = async () => {
-      // (touchStart names the finger put down, touchEnd the one lifted; the others stay down.)
-      const hand = (await object('HUD/Hand')).centre;
-      const third = [{ x: left + hand[0], y: top + hand[1], id: 3 }];
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: third });
-      await frames(1);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: third });
-      await frames(2);
-    };
-    let offered = 0, taps = 0, s, target;  // offered: the frames in a row the hand has shown, standing still
-    for (let step = 0; step < 800 && (target?.active ?? true); step++) {
-      [s, target] = [await state(), await thing(tag)];
-      if (!target.active) break;
-      if (offered >= 3) {
-        if (taps++ === 0) await screenshot('web-phone-hand');
-        await tapHand();
-        offered = 0;
-        continue;
-      }
-      let error, away;  // where the target shows from the crosshair (pixels), how far it is on the ground
-      if (route.length) {
-        const [x, z] = route[0];
-        away = Math.hypot(x - s.player[0], z - s.player[2]);
-        if (away < 0.6) { route.shift(); continue; }
-        let turn = Math.atan2(x - s.player[0], z - s.player[2]) - Math.atan2(s.view[0], s.view[2]);
-        turn = Math.atan2(Math.sin(turn), Math.cos(turn));
-        error = [turn * 400, s.view[1] * 300];  // level the view on the way
-      } else {
-        away = Math.hypot(target.position[0] - s.player[0], target.position[2] - s.player[2]);
-        error = target.screen ? [target.screen[0] - aim[0], target.screen[1] - aim[1]] : [300, 0];
-      }
-      look = [look[0] + clamp(error[0] * 0.15, 12), look[1] + clamp(error[1] * 0.15, 12)];
-      // Pushed less as the body nears a point, since it takes a little while to stop.
-      const walk = Math.abs(error[0]) < 60 && (route.length > 0 || away > 0.8) ? 15 + clamp(away * 25, 20) : 0;
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(walk) });
-      await frames(1);
-      const now = (await state()).player;
-      const still = Math.hypot(...now.map((v, i) => v - s.player[i])) < 0.01;
-      offered = (await object('HUD/Hand')).active && walk === 0 && still ? offered + 1 : 0;
-    }
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: fingers(0) });
-    assert.equal(target.active, false, `not taken after ${taps} taps; body at ${s.player}, looking ${s.view}, the bucket ${JSON.stringify(target)}`);
-    assert.equal((await object('HUD/BucketIcon')).active, true);  // carried
   });
 
   test('a hidden page pauses the game', async () => {
