@@ -1,4 +1,8 @@
-// --benchmark: the house rendered along the fixed camera path with the game's logic running.
+// --benchmark: the house rendered along the fixed camera path with the game's logic running, and the
+// same path drawn flat (see Shading) as the yardstick its frame time is put beside.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <ostream>
 #include <set>
@@ -10,6 +14,7 @@
 #include "engine/play/GameRuntime.h"
 #include "engine/play/GameView.h"
 #include "engine/play/Offscreen.h"
+#include "engine/render/FrameInFlight.h"
 #include "engine/render/GlInfo.h"
 #include "engine/window/OffscreenContext.h"
 
@@ -18,9 +23,16 @@ namespace dh {
 namespace {
 
 constexpr int kPathFrames = 600;
+constexpr int kBlockFrames = 60;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 using Clock = std::chrono::steady_clock;
+
+std::string fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -83,28 +95,49 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   const double programsMs = secondsSince(started) * 1000.0;
 
   const std::vector<CameraView> path = benchmarkPath(view.lastFrame().meshes, kPathFrames);
-  std::vector<double> times;
-  times.reserve(kPathFrames);
-  for (int i = 0; i < kPathFrames; ++i) {
-    const Clock::time_point t = Clock::now();
-    rt->frame(kFrameSeconds);
-    std::optional<CameraView> camera;
-    if (!path.empty()) camera = path[static_cast<std::size_t>(i) % path.size()];
-    view.draw(rt, output, rt->gameTime(), camera);
-    glFinish();
-    times.push_back(secondsSince(t));
+  // The path is drawn in blocks, each block lit and then again flat, so that a load that comes and
+  // goes weighs on both alike. A block's first frame is not timed: it still waits for the other
+  // shading's last frame.
+  std::vector<double> lit, flat;
+  std::clock_t litCpu = 0, flatCpu = 0;
+  RenderStats litStats;
+  FrameInFlight inFlight;
+  for (int first = 0; first < kPathFrames; first += kBlockFrames) {
+    for (const Shading shading : {Shading::Lit, Shading::Flat}) {
+      std::vector<double>& times = shading == Shading::Lit ? lit : flat;
+      const std::clock_t cpuStart = std::clock();
+      Clock::time_point last = Clock::now();
+      for (int i = first; i < std::min(first + kBlockFrames, kPathFrames); ++i) {
+        rt->frame(kFrameSeconds);
+        std::optional<CameraView> camera;
+        if (!path.empty()) camera = path[static_cast<std::size_t>(i) % path.size()];
+        view.draw(rt, output, rt->gameTime(), camera, shading);
+        inFlight.endFrame();
+        const Clock::time_point now = Clock::now();
+        if (i > first) times.push_back(std::chrono::duration<double>(now - last).count());
+        last = now;
+      }
+      inFlight.drain();
+      (shading == Shading::Lit ? litCpu : flatCpu) += std::clock() - cpuStart;
+      if (shading == Shading::Lit) litStats = view.stats();
+    }
   }
   out << "scene " << options.scenePath << ", " << options.size.x << "x" << options.size.y << ", quality "
-      << rt->qualityLevel() << ", " << glRenderer() << '\n';
+      << rt->qualityLevel() << ", 3-D view " << litStats.sceneWidth << "x" << litStats.sceneHeight << ", "
+      << glRenderer() << '\n';
   std::set<int> floors;
   for (const CameraView& v : path) floors.insert(v.floor);
-  out << "frames " << times.size() << ", floors on the path " << floors.size()
-      << ", last frame " << view.stats().scene.drawCalls << " draws " << view.stats().scene.triangles << " triangles "
-      << view.stats().scene.lights << " lights\n";
+  out << "frames " << kPathFrames << " lit and " << kPathFrames << " flat, floors on the path " << floors.size()
+      << ", last lit frame " << litStats.scene.drawCalls << " draws " << litStats.scene.triangles << " triangles "
+      << litStats.scene.lights << " lights\n";
   out << "cold start to first frame " << static_cast<int>(startMs) << " ms, to the whole look "
       << static_cast<int>(lookMs) << " ms, every program ready " << static_cast<int>(programsMs) << " ms, peak resident "
       << static_cast<int>(peakResidentMiB()) << " MiB\n";
-  out << figuresLine(frameFigures(times)) << '\n';
+  const FrameFigures litFigures = frameFigures(lit), flatFigures = frameFigures(flat);
+  auto cpuMs = [](std::clock_t cpu) { return 1000.0 * static_cast<double>(cpu) / CLOCKS_PER_SEC / kPathFrames; };
+  out << "flat 3-D pass: " << figuresLine(flatFigures) << ", cpu-ms " << fixed(cpuMs(flatCpu), 1) << '\n';
+  out << "lit frame cpu-ms " << fixed(cpuMs(litCpu), 1) << '\n';
+  out << figuresLine(litFigures) << " ratio " << fixed(frameRatio(litFigures, flatFigures), 2) << '\n';
   return 0;
 }
 

@@ -18,12 +18,17 @@ FrameFigures frameFigures(std::vector<double> seconds) {
   if (seconds.empty()) return {};
   std::sort(seconds.begin(), seconds.end());
   FrameFigures f;
-  f.medianFps = 1.0 / nearestRank(seconds, 50);
+  f.medianMs = nearestRank(seconds, 50) * 1000.0;
+  f.medianFps = 1000.0 / f.medianMs;
   // The slowest 1 % of frames are the 99th percentile of the times.
   const double slow = nearestRank(seconds, 99);
   f.lowFps = 1.0 / slow;
   f.p99Ms = slow * 1000.0;
   return f;
+}
+
+double frameRatio(const FrameFigures& ours, const FrameFigures& yardstick) {
+  return ours.medianMs > 0 && yardstick.medianMs > 0 ? ours.medianMs / yardstick.medianMs : 0;
 }
 
 std::string figuresLine(const FrameFigures& f) {

@@ -14,9 +14,10 @@ class GameView {
  public:
   explicit GameView(LookLoading loading = LookLoading::InBackground) : renderer_(loading) {}
   // Draws the runtime's current state into `output`. `camera`, when given, replaces the main camera,
-  // and the lights that camera objects carry (the player's torch) are carried along with it.
+  // and the lights that camera objects carry (the player's torch) are carried along with it. Shaded
+  // flat, only the 3-D view is drawn (see Renderer).
   void draw(const HeadlessRuntime& game, const OutputTarget& output, float time,
-            const std::optional<CameraView>& camera = {});
+            const std::optional<CameraView>& camera = {}, Shading shading = Shading::Lit);
   // Draws `frame` (the last one, changed: other lights, say) with the same renderer and programs, no UI.
   void redraw(const RenderFrame& frame, const OutputTarget& output) { renderer_.render(frame, output); }
   const RenderFrame& lastFrame() const { return frame_; }

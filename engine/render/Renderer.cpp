@@ -9,7 +9,8 @@ namespace dh {
 
 Renderer::Renderer(LookLoading loading) : pacing_(FlushPacing::forRenderer(glRenderer())), scene_(pacing_, loading) {}
 
-void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui) {
+void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui,
+                      Shading shading) {
   const QualitySettings& quality = qualitySettings(frame.quality);
   const float scale = quality.renderScale / std::max(output.pixelRatio, 1.0f);
   const int width = scaledExtent(output.width, scale);
@@ -19,9 +20,10 @@ void Renderer::render(const RenderFrame& frame, const OutputTarget& output, cons
     sceneTarget_.emplace(width, height, RenderTarget::Depth::With);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_->framebuffer());
-  stats_.scene = scene_.draw(frame, width, height);
+  stats_.scene = scene_.draw(frame, width, height, shading);
   stats_.sceneWidth = width;
   stats_.sceneHeight = height;
+  if (shading == Shading::Flat) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
   upscale_.draw(sceneTarget_->colorTexture(), output.width, output.height);

@@ -36,8 +36,10 @@ class Renderer {
   explicit Renderer(LookLoading loading = LookLoading::InBackground);
   Renderer(const Renderer&) = delete;  // the scene pass keeps a reference to its flush pacing
   Renderer& operator=(const Renderer&) = delete;
-  // `ui`, when given, is drawn over the finished 3-D view.
-  void render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui = nullptr);
+  // `ui`, when given, is drawn over the finished 3-D view. Shaded flat, the frame is the 3-D pass alone
+  // (the benchmark's yardstick), left in the 3-D view's own target: the output is not touched.
+  void render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui = nullptr,
+              Shading shading = Shading::Lit);
   const RenderStats& stats() const { return stats_; }
   // Waits for what the 3-D view's look still loads (see SceneRenderer).
   void finishLook() { scene_.finishLook(); }

@@ -99,6 +99,11 @@ SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
   glUniform1i(at("u_occlusion"), OcclusionVolume::kUnit);
 }
 
+SceneRenderer::FlatProgram::FlatProgram()
+    : program(glsl(sceneVertex()), glsl(shaders::kFlatFragment), "flat"),
+      viewProjection(program.uniform("u_viewProjection")),
+      transform{program.uniform("u_model"), program.uniform("u_normalMatrix")} {}
+
 SceneRenderer::SceneRenderer(FlushPacing& pacing, LookLoading loading)
     : depthProgram_(glsl(sceneVertex()), glsl(shaders::kDepthFragment), "depth"),
       depthViewProjection_(depthProgram_.uniform("u_viewProjection")),
@@ -135,7 +140,7 @@ SceneRenderer::LitProgram& SceneRenderer::coveringProgram(int spots, int points)
   return litProgram(effects, spots, points);
 }
 
-SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) {
+SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, Shading shading) {
   SceneStats stats;
   blending_ = false;
   if (builtVersion_ != frame.staticVersion) {
@@ -172,24 +177,20 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   CameraView culling = frame.camera;
   if (frame.fog.color == frame.clearColor) culling.farPlane = std::min(culling.farPlane, frame.fog.end);
   const Frustum view(projectionMatrix(culling, aspect) * viewMatrix(culling));
+  if (shading == Shading::Flat) {
+    drawFlat(frame, view, viewProjection, stats);
+    return stats;
+  }
 
   depthProgram_.use();
   glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   std::vector<const StaticBatches::Batch*> opaque, doubtful;
-  for (const StaticBatches::Batch* b : batchesInView(frame, view, false))
-    (seenFromFloor(*b, frame.camera.floor) ? opaque : doubtful).push_back(b);
-  drawBatches(opaque, nullptr);
-  const std::vector<const StaticBatches::Batch*> shown =
-      occlusion_.shown(doubtful, frame.camera.position, frame.camera.nearPlane * 4.0f, depthTransform_.model);
-  drawBatches(shown, nullptr);
-  // What moves on another floor (a monster upstairs) is hidden where all of that floor's rooms are.
-  floorsHidden_.clear();
-  for (const StaticBatches::Batch* b : doubtful) floorsHidden_.push_back(b->floor);
-  std::erase_if(floorsHidden_, [&](int floor) {
-    return std::any_of(shown.begin(), shown.end(), [&](const StaticBatches::Batch* b) { return b->floor == floor; });
-  });
-  drawMoving(frame, view, false, nullptr);
+  splitOpaque(frame, view, opaque, doubtful);
+  drawBatches(opaque, Pass::Depth, stats);
+  const std::vector<const StaticBatches::Batch*> shown = shownOf(doubtful, frame, depthTransform_.model);
+  drawBatches(shown, Pass::Depth, stats);
+  drawMoving(frame, view, false, Pass::Depth, stats);
   opaque.insert(opaque.end(), shown.begin(), shown.end());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
@@ -197,21 +198,64 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height) 
   prepareFrame(frame, viewProjection, width, height, stats);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  drawBatches(opaque, &stats);
-  drawMoving(frame, view, false, &stats);
+  drawBatches(opaque, Pass::Lit, stats);
+  drawMoving(frame, view, false, Pass::Lit, stats);
 
   glEnable(GL_BLEND);
   // The target's alpha stays opaque: it may be the output itself.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   blending_ = true;
-  drawBatches(batchesInView(frame, view, true), &stats);
-  drawMoving(frame, view, true, &stats);
+  drawBatches(batchesInView(frame, view, true), Pass::Lit, stats);
+  drawMoving(frame, view, true, Pass::Lit, stats);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   if (loading_ == LookLoading::InBackground) warmUp(frame.quality);
   return stats;
+}
+
+void SceneRenderer::splitOpaque(const RenderFrame& frame, const Frustum& view,
+                                std::vector<const StaticBatches::Batch*>& seen,
+                                std::vector<const StaticBatches::Batch*>& doubtful) const {
+  for (const StaticBatches::Batch* b : batchesInView(frame, view, false))
+    (seenFromFloor(*b, frame.camera.floor) ? seen : doubtful).push_back(b);
+}
+
+std::vector<const StaticBatches::Batch*> SceneRenderer::shownOf(const std::vector<const StaticBatches::Batch*>& doubtful,
+                                                                const RenderFrame& frame, GLint model) {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  std::vector<const StaticBatches::Batch*> shown =
+      occlusion_.shown(doubtful, frame.camera.position, frame.camera.nearPlane * 4.0f, model);
+  // What moves on another floor (a monster upstairs) is hidden where all of that floor's rooms are.
+  floorsHidden_.clear();
+  for (const StaticBatches::Batch* b : doubtful) floorsHidden_.push_back(b->floor);
+  std::erase_if(floorsHidden_, [&](int floor) {
+    return std::any_of(shown.begin(), shown.end(), [&](const StaticBatches::Batch* b) { return b->floor == floor; });
+  });
+  return shown;
+}
+
+void SceneRenderer::drawFlat(const RenderFrame& frame, const Frustum& view, const glm::mat4& viewProjection,
+                             SceneStats& stats) {
+  if (!flat_) flat_ = std::make_unique<FlatProgram>();
+  flat_->program.use();
+  glUniformMatrix4fv(flat_->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  std::vector<const StaticBatches::Batch*> seen, doubtful;
+  splitOpaque(frame, view, seen, doubtful);
+  drawBatches(seen, Pass::Flat, stats);
+  const std::vector<const StaticBatches::Batch*> shown = shownOf(doubtful, frame, flat_->transform.model);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  drawBatches(shown, Pass::Flat, stats);
+  drawMoving(frame, view, false, Pass::Flat, stats);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  drawBatches(batchesInView(frame, view, true), Pass::Flat, stats);
+  drawMoving(frame, view, true, Pass::Flat, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
 }
 
 bool SceneRenderer::warmUp(int quality) {
@@ -435,18 +479,29 @@ bool SceneRenderer::seenFromFloor(const StaticBatches::Batch& b, int cameraFloor
   return b.sheet && b.floor == cameraFloor + 1;  // the ceiling
 }
 
-void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& batches, SceneStats* stats) {
+SceneRenderer::Transform SceneRenderer::transformFor(Pass pass, const StaticBatches::Batch& b) {
+  if (pass == Pass::Lit) return litFor(b.boundsMin, b.boundsMax);
+  return pass == Pass::Depth ? depthTransform_ : flat_->transform;
+}
+
+SceneRenderer::Transform SceneRenderer::transformFor(Pass pass, const MeshInstance& m) {
+  if (pass == Pass::Lit) return litFor(m);
+  return pass == Pass::Depth ? depthTransform_ : flat_->transform;
+}
+
+void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& batches, Pass pass,
+                                SceneStats& stats) {
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
   for (const StaticBatches::Batch* b : batches) {
-    const Transform t = stats ? litFor(b->boundsMin, b->boundsMax) : depthTransform_;
+    const Transform t = transformFor(pass, *b);
     glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
     b->mesh->draw();
     if (pacing_.afterDraw()) glFlush();
-    if (!stats) continue;
-    ++stats->drawCalls;
-    stats->triangles += b->triangles;
+    if (pass == Pass::Depth) continue;
+    ++stats.drawCalls;
+    stats.triangles += b->triangles;
   }
 }
 
@@ -455,7 +510,8 @@ bool SceneRenderer::movingInView(int floor, int cameraFloor) const {
          std::find(floorsHidden_.begin(), floorsHidden_.end(), floor) == floorsHidden_.end();
 }
 
-void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bool translucent, SceneStats* stats) {
+void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bool translucent, Pass pass,
+                               SceneStats& stats) {
   std::vector<const MeshInstance*> visible;
   for (const MeshInstance& m : frame.meshes) {
     if (m.isStatic || translucentColor(m.color) != translucent || !movingInView(m.floor, frame.camera.floor)) continue;
@@ -468,7 +524,7 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
   }
   for (const MeshInstance* m : visible) {
     const ShapeCache::Entry& shape = shapes_.get(*m);
-    const Transform t = stats ? litFor(*m) : depthTransform_;
+    const Transform t = transformFor(pass, *m);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m->world)));
     glUniformMatrix4fv(t.model, 1, GL_FALSE, glm::value_ptr(m->world));
     glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -479,9 +535,9 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
     glFrontFace(glm::determinant(glm::mat3(m->world)) < 0 ? GL_CCW : GL_CW);
     shape.mesh->draw();
     if (pacing_.afterDraw()) glFlush();
-    if (!stats) continue;
-    ++stats->drawCalls;
-    stats->triangles += shape.triangles;
+    if (pass == Pass::Depth) continue;
+    ++stats.drawCalls;
+    stats.triangles += shape.triangles;
   }
   glFrontFace(GL_CW);
 }

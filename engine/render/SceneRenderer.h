@@ -31,6 +31,11 @@ namespace dh {
 // programs the frames may come to need is compiled ahead (see warmUp).
 enum class LookLoading { InBackground, Wait };
 
+// How the 3-D pass shades. Flat is the benchmark's yardstick: the same draws, each drawn once with a
+// program that only writes its colour (no depth-only pass, no lights, no textures), so that a frame's
+// time can be put beside what its geometry and pixel count alone cost.
+enum class Shading { Lit, Flat };
+
 struct SceneStats {
   int drawCalls = 0;
   std::size_t triangles = 0;
@@ -42,7 +47,7 @@ class SceneRenderer {
   // `pacing` (the renderer's) says when to flush between draws.
   SceneRenderer(FlushPacing& pacing, LookLoading loading);
   // Draws into the bound framebuffer, which is width x height pixels with a depth buffer.
-  SceneStats draw(const RenderFrame& frame, int width, int height);
+  SceneStats draw(const RenderFrame& frame, int width, int height, Shading shading = Shading::Lit);
   // Waits for the textures and the bake of the static meshes last drawn.
   void finishLook();
   // Compiles ahead the next of the programs a frame at `quality` may use, in each drawing state it is
@@ -70,6 +75,15 @@ class SceneRenderer {
   struct Transform {
     GLint model, normalMatrix;
   };
+  // The flat program, made when first asked for.
+  struct FlatProgram {
+    FlatProgram();
+    ShaderProgram program;
+    GLint viewProjection;
+    Transform transform;
+  };
+  // Which pass a draw belongs to: only the lit and the flat one count in the stats.
+  enum class Pass { Depth, Lit, Flat };
   // The frame's chosen lights, spot lights first, packed as the shader takes them.
   struct FrameLights {
     int count = 0;
@@ -112,9 +126,19 @@ class SceneRenderer {
   // Whether a batch is in plain view from the camera's floor (its own floor, no floor, the ceiling);
   // the others show only through openings.
   static bool seenFromFloor(const StaticBatches::Batch& b, int cameraFloor);
-  // `stats` is null for the depth pass, whose draws are not counted.
-  void drawBatches(const std::vector<const StaticBatches::Batch*>& batches, SceneStats* stats);
-  void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, SceneStats* stats);
+  // The opaque batches in view split into those seen from the camera's floor and the rest.
+  void splitOpaque(const RenderFrame& frame, const class Frustum& view, std::vector<const StaticBatches::Batch*>& seen,
+                   std::vector<const StaticBatches::Batch*>& doubtful) const;
+  // Which of the doubtful batches show past the depth laid down so far, by a program bound that takes
+  // the transform at `model`; notes the floors whose rooms all stay hidden.
+  std::vector<const StaticBatches::Batch*> shownOf(const std::vector<const StaticBatches::Batch*>& doubtful,
+                                                   const RenderFrame& frame, GLint model);
+  void drawFlat(const RenderFrame& frame, const class Frustum& view, const glm::mat4& viewProjection,
+                SceneStats& stats);
+  Transform transformFor(Pass pass, const StaticBatches::Batch& b);
+  Transform transformFor(Pass pass, const MeshInstance& m);
+  void drawBatches(const std::vector<const StaticBatches::Batch*>& batches, Pass pass, SceneStats& stats);
+  void drawMoving(const RenderFrame& frame, const class Frustum& view, bool translucent, Pass pass, SceneStats& stats);
   // Moving meshes are drawn on the floors in view, except on a floor whose rooms were all found hidden
   // behind the camera floor's depth this frame.
   bool movingInView(int floor, int cameraFloor) const;
@@ -126,6 +150,7 @@ class SceneRenderer {
   ShaderProgram depthProgram_;
   GLint depthViewProjection_;
   Transform depthTransform_;
+  std::unique_ptr<FlatProgram> flat_;
   StaticBatches batches_;
   BoxOcclusion occlusion_;
   FlushPacing& pacing_;

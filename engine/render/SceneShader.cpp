@@ -189,4 +189,13 @@ out vec4 fragColor;
 void main() { fragColor = vec4(0.0); }
 )";
 
+// The benchmark's yardstick: the surface's own colour, nothing lit.
+const char* const kFlatFragment = R"(
+precision mediump float;
+flat in vec3 v_albedo;
+flat in float v_alpha;
+out vec4 fragColor;
+void main() { fragColor = vec4(sqrt(v_albedo), v_alpha); }
+)";
+
 }  // namespace dh::shaders

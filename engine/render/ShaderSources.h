@@ -11,6 +11,7 @@ constexpr int kMaxLights = 8;
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 extern const char* const kDepthFragment;
+extern const char* const kFlatFragment;
 extern const char* const kUpscaleVertex;
 extern const char* const kUpscaleFragment;
 extern const char* const kUiVertex;

@@ -1,4 +1,5 @@
-// The benchmark's figures: median rate, the slow 1 % and the 99th-percentile time.
+// The benchmark's figures: median rate, the slow 1 % and the 99th-percentile time, and the ratio of
+// two runs.
 #include <gtest/gtest.h>
 
 #include "engine/play/FrameTimes.h"
@@ -15,6 +16,9 @@ TEST(FrameFigures, SlowFramesSetTheLowRateAndTheP99Time) {
   EXPECT_DOUBLE_EQ(f.lowFps, 25);
   EXPECT_DOUBLE_EQ(f.p99Ms, 40);
   EXPECT_EQ(figuresLine(f), "fps 100.0 p1 25.0 frame-ms 40.0");
+  // Beside a yardstick of 4 ms frames, the median frame is 2.5 times as long; beside none, no ratio.
+  EXPECT_DOUBLE_EQ(frameRatio(f, frameFigures(std::vector<double>(9, 0.004))), 2.5);
+  EXPECT_DOUBLE_EQ(frameRatio(f, frameFigures({})), 0);
 }
 
 TEST(FrameFigures, OneStallInAHundredFramesIsNotThe99thPercentile) {

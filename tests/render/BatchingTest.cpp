@@ -43,6 +43,7 @@ TEST_F(BatchingTest, OnlyTheCameraFloorAndItsNeighboursAreDrawn) {
 
 // Looking straight up at the floor above: its slab is the ceiling, and a glowing room of that floor
 // above the slab shows only through an opening in it; so does something moving up there (no draw).
+// The benchmark's flat frame makes the same draws.
 TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
   const struct {
     const char* name;
@@ -73,6 +74,8 @@ TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
     const glm::vec3 color = centreColor(render(frame, kSize, kSize));
     EXPECT_EQ(renderer->stats().scene.drawCalls, c.draws) << c.name;
     EXPECT_EQ(color.g > 100, c.glows) << c.name;
+    render(frame, kSize, kSize, nullptr, Shading::Flat);
+    EXPECT_EQ(renderer->stats().scene.drawCalls, c.draws) << c.name << ", flat";
   }
 }
 

@@ -33,9 +33,10 @@ void OffscreenTest::SetUp() {
 
 void OffscreenTest::TearDown() { renderer.reset(); }
 
-PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height, const ui::DrawList* ui) {
+PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height, const ui::DrawList* ui,
+                                 Shading shading) {
   RenderTarget output(width, height, RenderTarget::Depth::Without);
-  renderer->render(frame, {output.framebuffer(), width, height}, ui);
+  renderer->render(frame, {output.framebuffer(), width, height}, ui, shading);
   PixelImage image = readPixels(output.framebuffer(), width, height);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   // DH_RENDER_TEST_DUMP=DIR keeps every rendered frame as a PNG there, to look at a failure.

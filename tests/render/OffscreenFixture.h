@@ -20,7 +20,8 @@ class OffscreenTest : public ::testing::Test {
   void TearDown() override;
 
   // Renders the frame (and the UI over it, when given) into a fresh width x height target and reads it back.
-  PixelImage render(const RenderFrame& frame, int width = 160, int height = 120, const ui::DrawList* ui = nullptr);
+  PixelImage render(const RenderFrame& frame, int width = 160, int height = 120, const ui::DrawList* ui = nullptr,
+                    Shading shading = Shading::Lit);
 
   std::optional<Renderer> renderer;
 
