@@ -79,7 +79,7 @@ soak: build-test
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS)
-	@for b in $(BUILD)/bench/bench_*; do $$b; done
+	@for b in $(BUILD)/bench/*/bench_*; do $$b || exit 1; done
 
 clean:
 	rm -rf build
