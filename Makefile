@@ -29,7 +29,7 @@ build-test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDREADHOUSE_SANITIZE=ON -DDREADHOUSE_WERROR=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
-.PHONY: build-clang tidy format
+.PHONY: build-clang tidy format format-check
 # The whole tree built with clang as well (the phone and browser toolchains are clang's): no
 # sanitizers, and its tests are not run (the GCC build's are).
 build-clang: deps
@@ -41,9 +41,12 @@ build-clang: deps
 tidy: build-clang
 	@run-clang-tidy -p $(CLANG_BUILD) -j $(JOBS) -quiet '$(CURDIR)/(engine|game|platform|app|tools|tests|bench)/'
 
-# Formats every C++ file in git with .clang-format.
-format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# Formats every C++ file in git with .clang-format; format-check names each file it would change (with
+# its first change) and fails if there is one.
+format: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 -n 1 -P $(JOBS) clang-format --dry-run --Werror --ferror-limit=1
 
 test: build-test build-clang web
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -32,6 +32,7 @@ namespace dh::game {
 
 const std::vector<const ScriptType*>& scriptTypes() {
   static const std::vector<const ScriptType*> table = {
+      // clang-format off
       &Raycasthit::type(),
       &Kabuslar::type(),
       &Carpma::type(),
@@ -59,6 +60,7 @@ const std::vector<const ScriptType*>& scriptTypes() {
       &TextScript::type(),
       &MainAnimation::type(),
       &Captions::type(),
+      // clang-format on
   };
   return table;
 }

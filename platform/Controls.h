@@ -7,7 +7,9 @@
 
 namespace dh {
 
+// clang-format off
 enum class Key : std::uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, E, Space, C, F, Digit1, Digit2, Digit3, Pause };
+// clang-format on
 
 // A key presses the first shown button bound to one of its operations ("Type.Operation"), in order.
 struct KeyBinding {

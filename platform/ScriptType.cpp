@@ -10,8 +10,10 @@ std::string plainName(const std::string& name) {
     const unsigned char c = name[i];
     if (c == 0xC4 && i + 1 < name.size()) {
       const unsigned char n = name[i + 1];
+      // clang-format off
       if (n == 0xB0) { out += 'I'; ++i; continue; }  // İ
       if (n == 0xB1) { out += 'i'; ++i; continue; }  // ı
+      // clang-format on
     }
     out += static_cast<char>(c);
   }

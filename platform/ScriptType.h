@@ -29,11 +29,13 @@
 
 namespace dh {
 
+// clang-format off
 enum class ValueKind {
   Bool, Int, Float, String, Vec2, Vec3, Color, Quat,
   // references: a scene object, one of its components, or a script on it
   Object, Anim, Sound, Image, Text, Toggle, Slider, Rect, Joystick, Mover, Body, Hinge, Script,
 };
+// clang-format on
 bool isReferenceKind(ValueKind k);
 const char* kindName(ValueKind k);
 
@@ -75,6 +77,7 @@ std::string plainName(const std::string& name);
 
 namespace detail {
 
+// clang-format off
 template <class M> struct FieldTraits;  // kind of a member type
 #define DH_FIELD_KIND(T, K) template <> struct FieldTraits<T> { static constexpr ValueKind kind = ValueKind::K; };
 DH_FIELD_KIND(bool, Bool)
@@ -104,6 +107,7 @@ template <class T> struct IsScriptRef<Ref<T>> : std::is_base_of<Script, T> {};
 
 template <class M> struct ElementOf { using type = M; static constexpr bool list = false; };
 template <class M> struct ElementOf<List<M>> { using type = M; static constexpr bool list = true; };
+// clang-format on
 
 template <class E>
 Value toValue(const E& e) {
@@ -140,9 +144,11 @@ class ScriptTypeBuilder {
   }
 
   // A field may be a member the script inherits from a base class.
+  // clang-format off
   template <class M, class B>
     requires std::is_base_of_v<B, S>
   ScriptTypeBuilder& field(std::string name, M B::*member) {
+  // clang-format on
     using Elem = typename detail::ElementOf<M>::type;
     FieldInfo f;
     f.name = std::move(name);

@@ -71,8 +71,10 @@ std::unique_ptr<AlOutput> AlOutput::openLoopback(int sampleRate) {
   if (!openFn || !renderFn) return nullptr;
   ALCdevice* device = openFn(nullptr);
   if (!device) return nullptr;
+  // clang-format off
   const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+  // clang-format on
   return withContext(device, attributes, renderFn);
 }
 

@@ -19,6 +19,7 @@ std::vector<CommandOption> optionsInto(GameOptions& o, bool& framesGiven) {
     return [&flag](const std::string&) { return flag = true; };
   };
   std::vector<CommandOption> table = sceneOptions(o.scenePath, o.prefsPath, o.seed);
+  // clang-format off
   table.insert(table.end(), {
       {"--fullscreen", "", "", on(o.fullscreen)},
       {"--size", "WxH", "WxH, each from 1 to 8192", [&o](const std::string& v) { return sizeOf(v, o.size); }},
@@ -42,6 +43,7 @@ std::vector<CommandOption> optionsInto(GameOptions& o, bool& framesGiven) {
          return true;
        }},
   });
+  // clang-format on
   return table;
 }
 

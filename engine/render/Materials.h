@@ -13,10 +13,12 @@
 
 namespace dh {
 
+// clang-format off
 enum class Material : std::uint8_t {
   Plaster, Wood, Metal, Fabric, Paper, Stone, Glass, Flat,
   Floorboards, Wallpaper, Tiles, Brick, Flagstones, Panelling,
 };
+// clang-format on
 
 struct MaterialLook {
   Material id;
@@ -31,6 +33,7 @@ struct MaterialLook {
 };
 
 using texgen::Pattern;
+// clang-format off
 inline constexpr std::array<MaterialLook, 14> kMaterials{{
     // id                   name           pattern               repeat along  shine  exp   sheen albedo
     {Material::Plaster,     "plaster",     Pattern::Plaster,     2.0f, false, 0.03f, 6.0f,  0.0f, 1.0f},
@@ -48,6 +51,7 @@ inline constexpr std::array<MaterialLook, 14> kMaterials{{
     {Material::Flagstones,  "flagstones",  Pattern::Flagstones,  2.0f, false, 0.08f, 14.0f, 0.0f, 1.0f},
     {Material::Panelling,   "panelling",   Pattern::Panelling,   2.0f, false, 0.16f, 24.0f, 0.0f, 1.0f},
 }};
+// clang-format on
 
 constexpr bool rowsInOrder() {
   for (std::size_t i = 0; i < kMaterials.size(); ++i)

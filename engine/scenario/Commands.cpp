@@ -207,6 +207,7 @@ void contact(Scenario& s, const ScenarioLine& l) {
 
 constexpr std::size_t kRest = ScenarioCommand::kRest;
 
+// clang-format off
 constexpr ScenarioCommand kCommands[] = {
     {"load", "", 0, 0, "Loads the scene (again), as the game does at start and on every reload. Lifts every pointer first, and a "
      "view ray fixed on an object meets the physics world again.",
@@ -250,6 +251,7 @@ constexpr ScenarioCommand kCommands[] = {
     {"aim", "REF", 1, kRest, "Turns the body and its main camera so that the camera looks at REF's position.", aim},
     {"contact", "REF REF", 2, 2, "Delivers a contact between two objects, to the scripts of the first.", contact},
 };
+// clang-format on
 
 }  // namespace
 

@@ -126,10 +126,12 @@ void setField(Runtime& rt, const std::string& target, const std::string& value) 
     case ValueKind::Int: v = toInt(value); break;
     case ValueKind::Float: v = toFloat(value); break;
     case ValueKind::String: v = value; break;
+    // clang-format off
     case ValueKind::Vec2: { auto x = toFloats(value, 2); v = Vec2(x[0], x[1]); break; }
     case ValueKind::Vec3: { auto x = toFloats(value, 3); v = Vec3(x[0], x[1], x[2]); break; }
     case ValueKind::Color: { auto x = toFloats(value, 4); v = Color{x[0], x[1], x[2], x[3]}; break; }
     case ValueKind::Quat: { auto x = toFloats(value, 3); v = eulerToQuat({x[0], x[1], x[2]}); break; }
+    // clang-format on
     default: {
       if (value == "null") { v = static_cast<void*>(nullptr); break; }
       Object* o = rt.findObject(value);
@@ -259,6 +261,7 @@ struct TargetKind {
   void (*set)(Runtime&, const std::string& rest, const std::string& value);
 };
 
+// clang-format off
 constexpr TargetKind kTargets[] = {
     {"", {"Script.field, Script.list[i], OBJECT/Script.field", true,
           "A script's field (on the first such script, or on OBJECT's). A reference field reads `set` or `null` and is "
@@ -288,6 +291,7 @@ constexpr TargetKind kTargets[] = {
     {"hit:", {"hit:object, hit:distance", false,
               "What the main camera's forward ray meets first (as the game's view ray does, a `ray` override "
               "included): the object's path and the distance in metres, or `none` for both."},
+// clang-format on
      getHit, nullptr},
 };
 

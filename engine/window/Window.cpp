@@ -18,6 +18,7 @@ std::string lastGlfwError() {
 }
 
 std::optional<Key> keyOf(int glfwKey) {
+  // clang-format off
   static constexpr std::array<std::pair<int, Key>, 17> kKeys{{
       {GLFW_KEY_W, Key::W}, {GLFW_KEY_A, Key::A}, {GLFW_KEY_S, Key::S}, {GLFW_KEY_D, Key::D},
       {GLFW_KEY_UP, Key::Up}, {GLFW_KEY_DOWN, Key::Down}, {GLFW_KEY_LEFT, Key::Left}, {GLFW_KEY_RIGHT, Key::Right},
@@ -25,6 +26,7 @@ std::optional<Key> keyOf(int glfwKey) {
       {GLFW_KEY_C, Key::C}, {GLFW_KEY_F, Key::F}, {GLFW_KEY_1, Key::Digit1}, {GLFW_KEY_2, Key::Digit2},
       {GLFW_KEY_3, Key::Digit3}, {GLFW_KEY_PAUSE, Key::Pause},
   }};
+  // clang-format on
   for (const auto& [code, key] : kKeys) {
     if (code == glfwKey) return key;
   }

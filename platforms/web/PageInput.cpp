@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 std::optional<Key> keyOf(const char* code) {
+  // clang-format off
   static constexpr std::array<std::pair<const char*, Key>, 17> kKeys{{
       {"KeyW", Key::W}, {"KeyA", Key::A}, {"KeyS", Key::S}, {"KeyD", Key::D},
       {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
@@ -21,6 +22,7 @@ std::optional<Key> keyOf(const char* code) {
       {"KeyC", Key::C}, {"KeyF", Key::F}, {"Digit1", Key::Digit1}, {"Digit2", Key::Digit2},
       {"Digit3", Key::Digit3}, {"Pause", Key::Pause},
   }};
+  // clang-format on
   for (const auto& [name, key] : kKeys)
     if (std::strcmp(name, code) == 0) return key;
   return std::nullopt;

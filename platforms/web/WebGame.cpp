@@ -24,7 +24,9 @@ bool WebGame::start() {
     rt_ = loading_.get();
   } catch (const SceneError& e) {
     std::cerr << "dreadhouse: " << e.what() << '\n';
+    // clang-format off
     EM_ASM({ Module.gameOver && Module.gameOver('error'); });
+    // clang-format on
     return false;
   }
   router_.emplace(*rt_.ui, keys_);
@@ -54,10 +56,14 @@ bool WebGame::frame() {
   if (clock_.frames() == 1) {
     times_.mark("first frame");
     times_.report(std::cerr);
+    // clang-format off
     EM_ASM({ Module.firstFrame && Module.firstFrame(); });
+    // clang-format on
   }
   if (rt_->quitRequested()) {
+    // clang-format off
     EM_ASM({ Module.gameOver && Module.gameOver('quit'); });
+    // clang-format on
     return false;
   }
   return true;

@@ -65,7 +65,9 @@ EMSCRIPTEN_KEEPALIVE const char* dh_inspect_thing(const char* tag) {
 int main() {
   times = std::make_unique<dh::StartupTimes>(std::chrono::steady_clock::now(), true);
   if (!makeContext()) {
+    // clang-format off
     EM_ASM({ Module.gameOver && Module.gameOver('nowebgl'); });
+    // clang-format on
     return 1;
   }
   std::string error;

@@ -39,6 +39,7 @@ TEST(Hierarchy, PosesFollowEveryChangeAbove) {
   };
   Object other{"Other", "", nullptr};
   other.setLocalPosition({-4, 0, 0});
+  // clang-format off
   const Case cases[] = {
       {"root moved", [](Chain& c) { c.root.setLocalPosition({5, 0, -1}); }},
       {"root placed in the world", [](Chain& c) { c.root.setPosition({0, 7, 0}); }},
@@ -49,6 +50,7 @@ TEST(Hierarchy, PosesFollowEveryChangeAbove) {
       {"middle turned in the world", [](Chain& c) { c.mid.setRotation(eulerToQuat({0, 0, 90})); }},
       {"middle hung under another parent", [&other](Chain& c) { other.addChild(&c.mid); }},
   };
+  // clang-format on
   for (const Case& k : cases) {
     for (const bool readBefore : {false, true}) {
       Chain c;

@@ -57,11 +57,13 @@ TEST_F(PrefsOnDisk, EveryChangeIsWrittenAtOnceAndSurvivesARestart) {
 }
 
 TEST_F(PrefsOnDisk, ABadLineGoesBackToItsDefaultAndTheOtherSettingsStay) {
+  // clang-format off
   const std::string broken[] = {
       "Zorluk=int:abc", "Zorluk", "Zorluk=double:1", "Zorluk=int:", "=int:3", "Zorluk=int:99999999999",
       "Hassasiyet=float:nan", "Hassasiyet=float:inf", "Hassasiyet=float:3.4e38", "Zorluk=float:1e30",
       "Zor luk=int:1", "\x01\x02\xff",
   };
+  // clang-format on
   for (const std::string& bad : broken) {
     fs::remove_all(dir);
     const std::string text = "Giris=int:1\n" + bad + "\nTik0=int:1\n";
@@ -135,8 +137,10 @@ TEST_F(PrefsOnDisk, AFileThatCannotBeReadIsLeftAloneAndSaidOnce) {
 }
 
 TEST_F(PrefsOnDisk, WhateverIsStoredReadsBackAndNothingElseIsStored) {
+  // clang-format off
   const float floats[] = {std::numeric_limits<float>::denorm_min(), -0.0f, std::numeric_limits<float>::min(),
                           1e6f, -1e6f, 0.1f, 4.5f, 1.0f / 3.0f};
+  // clang-format on
   const int ints[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0, -1};
   {
     PrefsFile p(path);

@@ -13,6 +13,7 @@ using dh::Vec3;
 // 8 × 4 m of floor; the north and west walls face outside, a doorway in the south wall leads to a
 // passage, the east wall is shared with a neighbour.
 Grid drawing() {
+  // clang-format off
   return Grid({"           ",
                "##########.",
                "#........#.",
@@ -22,6 +23,7 @@ Grid drawing() {
                "###..######",
                "#.........."},
               Vec2(0, 0), 1);
+  // clang-format on
 }
 
 Box boxAt(Vec2 lo, Vec2 hi, float height) { return Box{Vec3(lo.x, 0, lo.y), Vec3(hi.x, height, hi.y)}; }

@@ -14,6 +14,7 @@ namespace {
 class HouseScreens : public dh::test::LoadedHouse {};
 
 TEST_F(HouseScreens, EveryWidgetFieldRefersToAnObject) {
+  // clang-format off
   const char* fields[] = {
       "Raycasthit.crosshair", "Raycasthit.el", "Raycasthit.Joystick", "Raycasthit.touchscreen", "Raycasthit.Joy",
       "Raycasthit.Han", "Raycasthit.Otur", "Raycasthit.Kalk", "Raycasthit.DeadTime", "Raycasthit.Missions",
@@ -35,6 +36,7 @@ TEST_F(HouseScreens, EveryWidgetFieldRefersToAnObject) {
       "MainMenu.HikayeTransform", "MainMenu.HikayeTransform2", "KameraAnim.DownButton", "KameraAnim.UpButton",
       "KameraMove.SSlider", "PlayerMovement.joystick", "TouchKontroller._FixedTouchField",
   };
+  // clang-format on
   for (const char* f : fields) EXPECT_NE(sim->get(std::string("active:") + f), "") << f;
 }
 

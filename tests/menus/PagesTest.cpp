@@ -17,6 +17,7 @@ struct Page {
 };
 
 const std::map<std::string, Page>& pages() {
+  // clang-format off
   static const std::map<std::string, Page> p = {
       {"language", {{"Settings", "Settings/Language", "Next3"},
                     {"Settings/Quality", "Settings/Sound", "Warning", "Main/Play", "Title"}, {}, {}}},
@@ -32,6 +33,7 @@ const std::map<std::string, Page>& pages() {
       {"game", {{"/HUD/Crosshair", "/HUD/TouchField"}, {"Title", "Story", "Rewind", "Main/Play", "/MenuCamera"},
                 {{"Giris", 1}}, {"Main/Play", "Next", "Story/Next2"}}},
   };
+  // clang-format on
   return p;
 }
 

@@ -149,11 +149,13 @@ class HorrorMeter : public Chasers, public ::testing::WithParamInterface<Meter> 
 // A later monster replaces an earlier one only when it is more than 0.75 m nearer.
 TEST_P(HorrorMeter, ShowsTheRunningBestLessThreeQuarters) {
   const Meter m = GetParam();
+  // clang-format off
   sim.run("set Korku1/KorkuTakip.speed 0\nset Korku2/KorkuTakip.speed 0\nset Korku3/KorkuTakip.speed 0\n"
           "teleport 0 4 0\n"
           "set pos:Korku1 " + std::to_string(m.first) + " 4 0\n"
           "set pos:Korku2 0 4 " + std::to_string(m.second) + "\n"
           "set pos:Korku3 0 4 -100\n" + frames(1));
+  // clang-format on
   EXPECT_EQ(sim.get("text:Canvas/Horrormetre"), m.text) << m.name;
 }
 
@@ -267,6 +269,7 @@ TEST_P(WakeUpReset, PutsTheBedsGroupHomeAndPlaysTheBedsWakeUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beds, WakeUpReset,
+    // clang-format off
     ::testing::Values(Bed{0, "Uyan1", {"Korku1", "Korku2", "Korku3"}, {"-9 4 30", "-45 4 42", "-27 4 60"}},
                       Bed{1, "Uyan2", {"Korku4", "Korku5", "Korku6", "Korku7", "Korku8"},
                           {"-18 8.39999962 -30", "9 8.39999962 7.5", "-6 8.39999962 27", "-36 8.39999962 30",
@@ -279,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"0 21 0", "-60 21 0", "-12 21 36", "-45 21 -27"}},
                       Bed{5, "Uyan6", {"Korku21", "Korku22", "Korku23", "Korku24"},
                           {"-19.5 25.2000008 36", "-51 25.2000008 21", "-15 25.2000008 -30", "-39 25.2000008 -30"}}),
+    // clang-format on
     [](const auto& info) { return "bed" + std::to_string(info.param.bed); });
 
 struct Threshold {

@@ -15,6 +15,7 @@ struct LayoutCase {
 };
 
 // A 200 × 100 rectangle in a 1920 × 1080 canvas.
+// clang-format off
 const LayoutCase kLayoutCases[] = {
     {"bottom-left corner", {0, 0}, {0, 0}, {10, 20}, {{10, 20}, {210, 120}}, {{5, 10}, {105, 60}}},
     {"top-right corner", {1, 1}, {1, 1}, {-10, -20}, {{1710, 960}, {1910, 1060}}, {{1335, 480}, {1435, 530}}},
@@ -22,6 +23,7 @@ const LayoutCase kLayoutCases[] = {
     {"bottom-right, pivot bottom-centre", {1, 0}, {0.5f, 0}, {-150, 40}, {{1670, 40}, {1870, 140}}, {{1315, 20}, {1415, 70}}},
     {"top-left corner", {0, 1}, {0, 1}, {30, -30}, {{30, 950}, {230, 1050}}, {{15, 475}, {115, 525}}},
 };
+// clang-format on
 
 class LayoutTable : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
 

@@ -27,9 +27,11 @@ void writeWav(const std::string& path, const Clip& clip) {
   auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
   const auto bytes = std::uint32_t(clip.samples.size() * 2);
+  // clang-format off
   out.write("RIFF", 4); u32(36 + bytes); out.write("WAVEfmt ", 8);
   u32(16); u16(1); u16(1); u32(std::uint32_t(clip.sampleRate)); u32(std::uint32_t(clip.sampleRate) * 2); u16(2); u16(16);
   out.write("data", 4); u32(bytes);
+  // clang-format on
   for (float s : clip.samples) u16(std::uint16_t(std::int16_t(s * 32767.0f)));
 }
 

@@ -15,14 +15,18 @@ class Biquad {
     const float cw = std::cos(w), alpha = std::sin(w) / (2.0f * q);
     float b0 = 1, b1 = 0, b2 = 0;
     switch (kind) {
+      // clang-format off
       case Filter::None: b0_ = 1; b1_ = b2_ = a1_ = a2_ = 0; return;
       case Filter::LowPass: b0 = b2 = (1 - cw) / 2; b1 = 1 - cw; break;
       case Filter::HighPass: b0 = b2 = (1 + cw) / 2; b1 = -(1 + cw); break;
       case Filter::BandPass: b0 = alpha; b1 = 0; b2 = -alpha; break;  // 0 dB at the centre
+      // clang-format on
     }
     const float a0 = 1 + alpha;
+    // clang-format off
     b0_ = b0 / a0; b1_ = b1 / a0; b2_ = b2 / a0;
     a1_ = -2 * cw / a0; a2_ = (1 - alpha) / a0;
+    // clang-format on
   }
   float operator()(float x) {
     const float y = b0_ * x + z1_;

@@ -6,12 +6,14 @@
 
 namespace dh::audio::synth {
 
+// clang-format off
 enum class Wave : unsigned char {
   Sine, Triangle, Saw, Square,
   Noise,  // white noise
   Pulse,  // one-sample impulses at `freq`: a voice or a stick-slip creak once filtered
   Dust,   // impulses at random times, `freq` per second on average: crackle, grain, rustle
 };
+// clang-format on
 enum class Filter : unsigned char { None, LowPass, HighPass, BandPass };
 // Loudness classes: each is levelled to its own target and checked against its own window.
 enum class Category : unsigned char { Effect, Music, Stinger };  // Music covers ambience too

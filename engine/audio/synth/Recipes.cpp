@@ -11,6 +11,7 @@ using F = Filter;
 using C = Category;
 
 // Menu music, D minor, eight chords of 8 s: Dm B♭ Gm A Dm F Gm A. Each pad voice moves by semitones.
+// clang-format off
 const std::vector<float> kMenuLow = {0, 0, 0, -1, 0, -2, 0, -1};    // from D3
 const std::vector<float> kMenuMid = {0, 0, 2, -1, 0, 0, 2, -1};     // from F3
 const std::vector<float> kMenuHigh = {0, 1, 1, 0, 0, 0, 1, 0};      // from A3
@@ -317,6 +318,7 @@ const std::vector<Recipe> kRecipes = {
                 {.wave = W::Sine, .dur = 0.1f, .freq = 420, .gain = 0.3f, .decay = 0.015f, .repeat = 3, .every = 0.22f,
                  .accent = 0.25f}}},
 };
+// clang-format on
 
 }  // namespace
 

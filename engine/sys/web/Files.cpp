@@ -52,7 +52,9 @@ Outcome writeFileAtomic(const std::string& path, std::string_view data) {
     return {"cannot write " + target.string() + ": " + ec.message()};
   }
   // Any thread may write (the scene loads on its own); the page's store is the page's thread's.
+  // clang-format off
   MAIN_THREAD_ASYNC_EM_ASM({ Module.filesChanged && Module.filesChanged(); });
+  // clang-format on
   return {};
 }
 

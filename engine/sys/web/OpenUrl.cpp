@@ -7,12 +7,14 @@
 namespace dh::sys {
 
 Outcome openUrl(const std::string& address) {
+  // clang-format off
   const int opened = MAIN_THREAD_EM_ASM_INT({
     const tab = window.open(UTF8ToString($0), '_blank');
     if (!tab) return 0;
     tab.opener = null;
     return 1;
   }, address.c_str());
+  // clang-format on
   if (!opened) return {"the browser did not open a new tab"};
   return {};
 }

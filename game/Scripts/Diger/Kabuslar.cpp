@@ -30,6 +30,7 @@ struct Apparition {
   float factor;           // the delay is this many frame times
 };
 
+// clang-format off
 const Apparition kApparitions[] = {
     {&Kabuslar::kabus2, Cue::Near, 5.4f, 0, true, false, -2, &Kabuslar::Infinita, nullptr, nullptr,
      {&Kabuslar::Kabus2Anim, nullptr}, "Kaybol", 450},
@@ -50,6 +51,7 @@ const Apparition kApparitions[] = {
     {&Kabuslar::kabus10, Cue::Near, 3, 0, true, false, 2, &Kabuslar::DGhost, nullptr, nullptr,
      {&Kabuslar::SandalyeAnim, &Kabuslar::Kabus10Anim}, "Gorunme", 150},
 };
+// clang-format on
 
 bool near(const SceneObject& a, const SceneObject& b, float reach) {
   return glm::distance(a.position(), b.position()) < reach;

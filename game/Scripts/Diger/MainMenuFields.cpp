@@ -140,6 +140,7 @@ const ScriptType& MainMenu::type() {
         .op("ExitButton", &MainMenu::ExitButton)
         .op("Restart", &MainMenu::Restart);
     // One registered name per row, each calling the group's one function with its row.
+    // clang-format off
     [&]<std::size_t... R>(std::index_sequence<R...>) {
       (b.op(kQualities[R].operation, &MainMenu::pickQuality<R>), ...);
     }(std::make_index_sequence<std::size(kQualities)>{});
@@ -149,6 +150,7 @@ const ScriptType& MainMenu::type() {
     [&]<std::size_t... R>(std::index_sequence<R...>) {
       (b.op(kDifficulties[R].operation, &MainMenu::pickDifficulty<R>), ...);
     }(std::make_index_sequence<std::size(kDifficulties)>{});
+    // clang-format on
     return b.build();
   }();
   return t;
