@@ -2,6 +2,10 @@
 // sensitivity, the pressing finger followed by its id, and the freeze during a wake-up.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "tests/support/Sim.h"
 #include "engine/runtime/UiScene.h"
@@ -162,8 +166,10 @@ TEST(TouchField, FollowsTheFingerThatPressedItByItsIdWhateverLiftsBefore) {
   sim.run("frames 1 0.02");
   EXPECT_EQ(dish(), text({10, 0})) << "finger 0, not finger 1 which is first in the list";
 
-  // A release keeps the last delta until the next frame, which clears it.
+  // A release keeps the last delta until the next frame, which clears it. (Finger 0 lifting alone would
+  // hand the field back to finger 1, still on it: see TouchFieldFingers.)
   ui.pointerUp(0, c + dh::Vec2(-90, -50));
+  ui.pointerUp(1, c + dh::Vec2(40, -20));
   EXPECT_EQ(dish(), text({10, 0}));
   sim.run(R"(
     expect FixedTouchField.PointerId == -1
@@ -171,6 +177,51 @@ TEST(TouchField, FollowsTheFingerThatPressedItByItsIdWhateverLiftsBefore) {
     expect FixedTouchField.TouchDish == 0 0
   )");
 }
+
+// Several fingers on the field at once: the latest to press drives it; one lifting hands it back to the
+// latest still down, from where that finger is now (no jump), and none lifting but the driver changes it.
+struct FieldFingers {
+  const char* name;
+  std::vector<std::pair<int, bool>> steps;  // a finger going down (true) or up (false), at its own place
+  int driver;                               // the finger that drives after them; -1 for none
+};
+
+class TouchFieldFingers : public ::testing::TestWithParam<FieldFingers> {};
+
+TEST_P(TouchFieldFingers, TheLatestFingerStillDownDrives) {
+  const FieldFingers f = GetParam();
+  dh::Sim sim(kScene);
+  sim.run("load\nframes 1 0.02");
+  dh::UiScene& ui = sim.ui();
+  const dh::Vec2 c = *ui.rectCentre(*sim.runtime().findObject("Canvas/TouchField"));
+  auto place = [&](int finger) { return c + dh::Vec2(50.0f * finger, -20.0f * finger); };
+  auto text = [](dh::Vec2 v) { return dh::floatText(v.x) + " " + dh::floatText(v.y); };
+  std::set<int> down;
+  for (const auto& [finger, press] : f.steps) {
+    if (press) ui.pointerDown(finger, place(finger));
+    else ui.pointerUp(finger, place(finger));
+    if (press) down.insert(finger);
+    else down.erase(finger);
+  }
+  sim.run("frames 1 0.02");
+  EXPECT_EQ(sim.get("FixedTouchField.TouchDish"), text({0, 0})) << f.name << ": no finger has moved";
+  EXPECT_EQ(sim.get("FixedTouchField.PointerId"), std::to_string(f.driver)) << f.name;
+  EXPECT_EQ(sim.get("FixedTouchField.Pressed"), f.driver >= 0 ? "true" : "false") << f.name;
+  for (int finger : down) ui.pointerMove(finger, place(finger) + dh::Vec2(3.0f + finger, 1.0f + finger));
+  sim.run("frames 1 0.02");
+  const dh::Vec2 moved = f.driver >= 0 ? dh::Vec2(3.0f + f.driver, 1.0f + f.driver) : dh::Vec2(0, 0);
+  EXPECT_EQ(sim.get("FixedTouchField.TouchDish"), text(moved)) << f.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TouchFieldFingers,
+    ::testing::Values(FieldFingers{"a_second_fingers_tap_hands_back_to_the_first", {{1, true}, {2, true}, {2, false}}, 1},
+                      FieldFingers{"the_first_lifting_leaves_the_second", {{1, true}, {2, true}, {1, false}}, 2},
+                      FieldFingers{"of_three_the_middle_lifts", {{0, true}, {1, true}, {2, true}, {1, false}}, 2},
+                      FieldFingers{"of_three_the_last_lifts", {{0, true}, {1, true}, {2, true}, {2, false}}, 1},
+                      FieldFingers{"all_lifted", {{1, true}, {2, true}, {1, false}, {2, false}}, -1},
+                      FieldFingers{"lifted_and_pressed_again", {{1, true}, {2, true}, {1, false}, {1, true}}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TouchField, FreezesWhileTheWakeUpRuns) {
   dh::Sim sim(kScene);

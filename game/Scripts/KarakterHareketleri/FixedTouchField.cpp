@@ -20,19 +20,31 @@ void FixedTouchField::Reset() {
   PointerOld = Vec2(0, 0);
   PointerId = -1;
   Pressed = false;
+  held_.clear();
 }
 
 void FixedTouchField::start() { korkutakip = find<KorkuTakip>(); }
 
 void FixedTouchField::onPointerDown(const PointerEvent& e) {
+  std::erase(held_, e.pointerId);
+  held_.push_back(e.pointerId);
   Pressed = true;
   PointerId = e.pointerId;
   PointerOld = e.position;
 }
 
-void FixedTouchField::onPointerUp(const PointerEvent&) {
-  Pressed = false;
-  PointerId = -1;
+void FixedTouchField::onPointerUp(const PointerEvent& e) {
+  std::erase(held_, e.pointerId);
+  if (Pressed && e.pointerId != PointerId) return;  // another finger on the field lifted: the driver drives on
+  if (held_.empty()) {
+    Pressed = false;
+    PointerId = -1;
+    return;
+  }
+  // Back to the finger that still holds the field, from where it is now (the view does not jump).
+  PointerId = held_.back();
+  Input& in = engine().input();
+  PointerOld = in.pointerPosition(PointerId).value_or(in.mousePosition());
 }
 
 void FixedTouchField::update() {

@@ -1,5 +1,9 @@
 #pragma once
-// The touch-look field: turns the pressing pointer's movement into a per-frame screen delta.
+// The touch-look field: turns the pressing pointer's movement into a per-frame screen delta. The latest
+// finger to press the field drives it; when it lifts while an earlier one still holds the field, that one
+// drives again, so a tap on the field (a missed button) never leaves the looking finger dead.
+#include <vector>
+
 #include "platform/ScriptType.h"
 
 namespace dh {
@@ -25,6 +29,9 @@ class FixedTouchField : public Script {
   void onPointerUp(const PointerEvent& e) override;
 
   void Reset();
+
+ private:
+  std::vector<int> held_;  // the pointers down on the field, in the order they pressed
 };
 
 }  // namespace dh
