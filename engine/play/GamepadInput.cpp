@@ -3,30 +3,38 @@
 namespace dh {
 
 namespace {
-glm::vec2 outsideDeadZone(glm::vec2 stick) {
-  return glm::length(stick) < GamepadInput::kDeadZone ? glm::vec2(0.0f) : stick;
-}
-}  // namespace
+
+// The key each pad button stands for.
+struct PadBinding {
+  bool PadState::*button;
+  Key key;
+};
 
 const std::vector<PadBinding>& padBindings() {
   static const std::vector<PadBinding> kBindings{
-      {&PadState::hand, {"Raycasthit.El"}},
-      {&PadState::pause, {"MainMenu.PauseClick", "MainMenu.ContinueClick"}},
-      {&PadState::sit, {"KameraAnim.Down", "KameraAnim.Up"}},
-      {&PadState::lamp, {"Raycasthit.FenerAcik", "Raycasthit.FenerKapali"}},
+      {&PadState::hand, Key::E},
+      {&PadState::pause, Key::Escape},
+      {&PadState::sit, Key::C},
+      {&PadState::lamp, Key::F},
   };
   return kBindings;
 }
+
+glm::vec2 outsideDeadZone(glm::vec2 stick) {
+  return glm::length(stick) < GamepadInput::kDeadZone ? glm::vec2(0.0f) : stick;
+}
+
+}  // namespace
 
 glm::vec2 GamepadInput::walk(const PadState& pad) {
   const glm::vec2 s = outsideDeadZone(pad.left);
   return {s.x, -s.y};
 }
 
-std::vector<const PadBinding*> GamepadInput::pressed(const PadState& pad) {
-  std::vector<const PadBinding*> out;
+std::vector<Key> GamepadInput::pressed(const PadState& pad) {
+  std::vector<Key> out;
   for (const PadBinding& b : padBindings())
-    if (pad.*b.button && !(last_.*b.button)) out.push_back(&b);
+    if (pad.*b.button && !(last_.*b.button)) out.push_back(b.key);
   last_ = pad;
   return out;
 }

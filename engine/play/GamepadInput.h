@@ -1,8 +1,9 @@
 #pragma once
-// A gamepad played like the screen: the left stick walks (as the keyboard's stick does), the right stick
-// looks (as the mouse dragging on the look field), and each button presses the first shown on-screen
-// button of its list once per press: A the hand, Start the pause (or continue), the left shoulder sit
-// down (or stand up), the right shoulder the lamp on (or off). A stick inside its dead zone counts as let go.
+// A gamepad played like the screen and the keyboard: the left stick walks (as the keyboard's stick does),
+// the right stick looks (as the mouse dragging on the look field), and each button is a key of the game's
+// key table, pressed once per press: A the hand's key (E), Start the way back (Escape: the pause, or
+// continue), the left shoulder the sit key (C), the right shoulder the lamp key (F). A stick inside its
+// dead zone counts as let go.
 #include <optional>
 #include <vector>
 
@@ -10,13 +11,6 @@
 #include "engine/window/PadState.h"
 
 namespace dh {
-
-// The operations a pad button presses, first shown button first.
-struct PadBinding {
-  bool PadState::*button;
-  std::vector<const char*> ops;
-};
-const std::vector<PadBinding>& padBindings();
 
 class GamepadInput {
  public:
@@ -26,8 +20,8 @@ class GamepadInput {
 
   // The frame's look drag: `lookAt` is a point of the look field, `screenHeight` in pixels, `dt` seconds.
   std::vector<InputEvent> events(const PadState& pad, glm::vec2 lookAt, float screenHeight, float dt);
-  // The bindings of the buttons that went down since the last call.
-  std::vector<const PadBinding*> pressed(const PadState& pad);
+  // The keys of the buttons that went down since the last call.
+  std::vector<Key> pressed(const PadState& pad);
   // The left stick as the keyboard's stick: x right, y forward.
   static glm::vec2 walk(const PadState& pad);
 

@@ -10,12 +10,6 @@ void InputRouter::pressKey(Key key) {
   }
 }
 
-bool InputRouter::pressFirstShown(const std::vector<const char*>& ops) {
-  for (const char* op : ops)
-    if (ui_.pressButtonBoundTo(op)) return true;
-  return false;
-}
-
 void InputRouter::route(const std::vector<InputEvent>& events, glm::vec2 keyAxes) {
   for (const InputEvent& e : events) {
     switch (e.kind) {

@@ -18,12 +18,11 @@ class InputRouter {
   InputRouter(UiScene& ui, std::vector<KeyBinding> keys) : ui_(ui), keys_(std::move(keys)) {}
   // Between frames: the events in the order they came, then the keys' stick if it changed.
   void route(const std::vector<InputEvent>& events, glm::vec2 keyAxes);
-  // Presses the first shown button bound to one of `ops`; false when none is shown.
-  bool pressFirstShown(const std::vector<const char*>& ops);
-
- private:
+  // Presses the first shown button the key is bound to, as its key press does (a pad's buttons are keys
+  // of the table), without switching the key hints.
   void pressKey(Key key);
 
+ private:
   UiScene& ui_;
   std::vector<KeyBinding> keys_;
   glm::vec2 heldAxes_{0.0f};

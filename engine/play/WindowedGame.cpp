@@ -81,7 +81,7 @@ int playInWindow(const GameTable& game, const GameOptions& options,
       events.push_back({.kind = InputKind::KeyDown, .key = Key::Pause});
     events = mouseLook.filter(events);
     glm::vec2 axes = input.keyAxes();
-    std::vector<const PadBinding*> padPresses;
+    std::vector<Key> padPresses;
     if (const std::optional<PadState> state = window->gamepad()) {
       const Vec2 view = Vec2(window->framebufferSize());
       for (const InputEvent& e : pad.events(*state, view * 0.5f, view.y, dt)) events.push_back(e);
@@ -89,7 +89,7 @@ int playInWindow(const GameTable& game, const GameOptions& options,
       padPresses = pad.pressed(*state);
     }
     router.route(events, axes);
-    for (const PadBinding* b : padPresses) router.pressFirstShown(b->ops);
+    for (const Key key : padPresses) router.pressKey(key);
     if (minimised) continue;
     rt->frame(dt);
     view.draw(rt, {0, size.x, size.y}, clock);

@@ -1,5 +1,6 @@
 // The window's input reaching the game: pointers to the widgets under them, the keyboard's and the pad's
-// sticks, and the keys and pad buttons that press the on-screen buttons only while those are shown.
+// sticks, and the keys and pad buttons (keys of the game's table) that press the on-screen buttons only
+// while those are shown.
 #include <gtest/gtest.h>
 
 #include "engine/play/GamepadInput.h"
@@ -79,7 +80,9 @@ class InputRouterTest : public ::testing::Test {
     ui = rt.ui;
     router.emplace(*ui, std::vector<KeyBinding>{{Key::Escape, {"MainMenu.PauseClick", "MainMenu.ContinueClick"}},
                                             {Key::E, {"Raycasthit.El"}},
-                                            {Key::Space, {"Raycasthit.El"}}});
+                                            {Key::Space, {"Raycasthit.El"}},
+                                            {Key::C, {"KameraAnim.Down", "KameraAnim.Up"}},
+                                            {Key::F, {"Raycasthit.FenerAcik", "Raycasthit.FenerKapali"}}});
     menu = static_cast<MainMenu*>(rt->findScript(MainMenu::type()));
     hand = static_cast<Raycasthit*>(rt->findScript(Raycasthit::type()));
     sit = static_cast<KameraAnim*>(rt->findScript(KameraAnim::type()));
@@ -89,7 +92,7 @@ class InputRouterTest : public ::testing::Test {
   void padFrame(const PadState& state) {
     std::vector<InputEvent> events = pad.events(state, {960, 360}, 720, 1.0f / 60);
     router->route(events, GamepadInput::walk(state));
-    for (const PadBinding* b : pad.pressed(state)) router->pressFirstShown(b->ops);
+    for (const Key key : pad.pressed(state)) router->pressKey(key);
     rt->frame(1.0f / 60);
   }
   void keys(std::initializer_list<Key> pressed, glm::vec2 axes = {0, 0}) {
