@@ -47,6 +47,7 @@ std::string inspectObject(WebGame& game, const std::string& path) {
     answer["centre"] = json::array({centre->x / canvas.pixelRatio, (canvas.height - centre->y) / canvas.pixelRatio});
   }
   answer["text"] = o->text() ? json(o->text()->text()) : json(nullptr);
+  if (const Joystick* stick = o->joystick()) answer["stick"] = json::array({stick->horizontal(), stick->vertical()});
   return answer.dump();
 }
 

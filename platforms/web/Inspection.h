@@ -11,7 +11,8 @@ class WebGame;
 //  (medians of the last frames), "longestMs" (the longest gap between frames once the game shows)}
 std::string inspectState(WebGame& game);
 // {"found", "active" (shown in the hierarchy), "centre": [x, y] in the page's CSS pixels from the
-//  canvas's top-left corner (null outside the UI), "text" (null without a label)}
+//  canvas's top-left corner (null outside the UI), "text" (null without a label), "stick": [horizontal,
+//  vertical] (a joystick only)}
 std::string inspectObject(WebGame& game, const std::string& path);
 // The first object with `tag` in the house: {"found", "active", "position": [x, y, z], "distance" from
 //  the main camera, "screen": [x, y] where it shows, in the page's CSS pixels from the canvas's top-left

@@ -155,6 +155,85 @@ describe('the game on a phone', () => {
     figures.longestFrameGapMs = Math.round(s.longestMs);
   });
 
+  test('the hand button takes the thing under the crosshair', async () => {
+    // The bucket of the room next to the one the body wakes in: the wall between them ends at x = -29,
+    // so the body walks round its end (the two points), then turns to the bucket and walks up to it
+    // until the hand button offers it. Steered as a player would: a thumb on the stick while walking
+    // (lifted to stand still: a resting thumb is never quite on the stick's centre), a finger held on the
+    // look field and moved each frame by part of the way from the crosshair to where the target shows,
+    // and a third finger that taps the hand.
+    const tag = 'Kova1';
+    const route = [[-28.2, 19.8], [-28.2, 17.0]];
+    const cdp = await context.newCDPSession(page);
+    // (CDP: touchStart names the fingers put down, touchMove those moved, touchEnd those lifted.)
+    const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    // After `n` more frames: the body, the view, the bucket and whether the hand is offered, in one call.
+    const after = (n) => page.evaluate(async ([n, tag]) => {
+      const d = Module.dreadhouse, end = d.state().frames + n;
+      while (d.state().frames < end) await new Promise(requestAnimationFrame);
+      return { ...d.state(), target: d.thing(tag), hand: d.object('HUD/Hand') };
+    }, [n, tag]);
+    const [left, top] = await canvasOrigin();
+    const aim = (await object('HUD/Crosshair')).centre;
+    const stick = (await object('HUD/Stick')).centre;
+    const field = (await object('HUD/TouchField')).centre;
+    const thumb = (up) => ({ x: left + stick[0], y: top + stick[1] - up, id: 1 });
+    let look = { x: left + field[0], y: top + field[1], id: 2 };
+    await touch('touchStart', [look]);
+    const clamp = (v, most) => Math.max(-most, Math.min(most, v));
+    let s = await after(0), offered = 0, taps = 0, thumbDown = false;  // offered: frames in a row, standing still
+    for (let step = 0; step < 600 && s.target.active; step++) {
+      if (offered >= 3) {
+        if (taps++ === 0) await screenshot('web-phone-hand');
+        const third = [{ x: left + s.hand.centre[0], y: top + s.hand.centre[1], id: 3 }];
+        await touch('touchStart', third);
+        await after(1);
+        await touch('touchEnd', third);
+        s = await after(2);
+        offered = 0;
+        continue;
+      }
+      let error, away;  // where the target shows from the crosshair (pixels), how far it is on the ground
+      if (route.length) {
+        const [x, z] = route[0];
+        away = Math.hypot(x - s.player[0], z - s.player[2]);
+        if (away < 0.6) { route.shift(); continue; }
+        let turn = Math.atan2(x - s.player[0], z - s.player[2]) - Math.atan2(s.view[0], s.view[2]);
+        turn = Math.atan2(Math.sin(turn), Math.cos(turn));
+        error = [turn * 400, s.view[1] * 300];  // level the view on the way
+      } else {
+        away = Math.hypot(s.target.position[0] - s.player[0], s.target.position[2] - s.player[2]);
+        error = s.target.screen ? [s.target.screen[0] - aim[0], s.target.screen[1] - aim[1]] : [300, 0];
+      }
+      // The look finger takes a fresh hold at the field's centre before it strays far from it.
+      if (Math.hypot(look.x - left - field[0], look.y - top - field[1]) > 150) {
+        await touch('touchEnd', [look]);
+        look = { ...look, x: left + field[0], y: top + field[1] };
+        await touch('touchStart', [look]);
+      }
+      look = { ...look, x: look.x + clamp(error[0] * 0.15, 12), y: look.y + clamp(error[1] * 0.15, 12) };
+      // Pushed less as the body nears a point, since it takes a little while to stop; at the bucket, into
+      // the band where the ray reaches it (1.8 m from the eyes) and the view can still look down at it
+      // (75 degrees at most), stepping back when too close.
+      let walk = 0;
+      if (route.length) walk = Math.abs(error[0]) < 60 ? 15 + clamp(away * 25, 20) : 0;
+      else if (away > 0.9) walk = Math.abs(error[0]) < 60 ? 12 + clamp((away - 0.7) * 25, 20) : 0;
+      else if (away < 0.55) walk = -12;
+      if (walk !== 0 && !thumbDown) await touch('touchStart', [thumb(0)]);
+      if (walk === 0 && thumbDown) await touch('touchEnd', [thumb(0)]);
+      thumbDown = walk !== 0;
+      await touch('touchMove', thumbDown ? [thumb(walk), look] : [look]);
+      const before = s.player;
+      s = await after(1);
+      const still = Math.hypot(...s.player.map((v, i) => v - before[i])) < 0.01;
+      offered = s.hand.active && walk === 0 && still ? offered + 1 : 0;
+    }
+    await touch('touchEnd', []);
+    assert.equal(s.target.active, false, `not taken after ${taps} taps; body at ${s.player}, looking ${s.view}, the bucket ${JSON.stringify(s.target)}`);
+    assert.equal((await object('HUD/BucketIcon')).active, true);  // carried
+    assert.deepEqual((await object('HUD/Stick')).stick, [0, 0]);  // every finger lifted
+  });
+
   test('a hidden page pauses the game', async () => {
     await shown('HUD/Pause');
     await page.evaluate(() => {
