@@ -45,14 +45,18 @@ bool WebGame::frame() {
   }
   const PageCanvas canvas = fitCanvasToPage();
   rt_->setScreenSize(Vec2(canvas.width, canvas.height));
-  if (!warmUp_.begun()) rt_->frame(0);  // the game's first step, drawn unseen
-  if (!warmUp_.done(*view_, rt_, canvas)) return true;  // the loading screen stays a little longer
-  const double begun = emscripten_get_now();
-  const float dt = clock_.begin(begun);
+  const bool begun = warmUp_.begun();
+  if (!begun) rt_->frame(0);  // the game's first step, drawn unseen
+  if (!warmUp_.done(*view_, rt_, canvas)) {  // the loading screen stays until the GPU is through
+    if (!begun) times_.mark("drawn unseen");
+    return true;
+  }
+  const double started = emscripten_get_now();
+  const float dt = clock_.begin(started);
   router_->route(queue_.drain(), queue_.keyAxes());
   rt_->frame(dt);
   view_->draw(rt_, {0, canvas.width, canvas.height, canvas.pixelRatio}, clock_.time());
-  clock_.worked(emscripten_get_now() - begun);
+  clock_.worked(emscripten_get_now() - started);
   if (clock_.frames() == 1) {
     times_.mark("first frame");
     times_.report(std::cerr);
