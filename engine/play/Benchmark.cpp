@@ -65,8 +65,9 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   startup.mark("context");
   GameView view;
   const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
+  const OutputTarget output{target.framebuffer(), options.size.x, options.size.y};
   // As the game does: the programs the first frames use are compiled while the scene loads.
-  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready && view.warmUp()) {
+  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready && view.warmUp(output)) {
   }
   startup.mark("renderer");
   HeadlessRuntime rt;
@@ -76,7 +77,6 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
     err << "dreadhouse: " << e.what() << '\n';
     return 1;
   }
-  const OutputTarget output{target.framebuffer(), options.size.x, options.size.y};
 
   // The first frame as the player gets it: the scene's own camera (the menu).
   rt->frame(kFrameSeconds);
@@ -85,12 +85,19 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   const double startMs = secondsSince(started) * 1000.0;
   startup.mark("first frame");
   startup.report(err);
+  // The menu's next frames, as the game draws them, one more program compiled ahead each, until the
+  // 3-D view shows behind the menu.
+  while (!view.stats().scene.drawn) {
+    rt->frame(kFrameSeconds);
+    view.draw(rt, output, rt->gameTime());
+  }
+  glFinish();
+  const double shownMs = secondsSince(started) * 1000.0;
   // The path is drawn with the whole look: the painted textures and the baked light, which the first
   // frame did not wait for.
   view.finishLook();
   const double lookMs = secondsSince(started) * 1000.0;
-  // And the rest of the programs, which the game compiles a frame at a time behind its menu.
-  while (view.warmUp()) {
+  while (view.warmUp(output)) {
   }
   const double programsMs = secondsSince(started) * 1000.0;
 
@@ -130,8 +137,9 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   out << "frames " << kPathFrames << " lit and " << kPathFrames << " flat, floors on the path " << floors.size()
       << ", last lit frame " << litStats.scene.drawCalls << " draws " << litStats.scene.triangles << " triangles "
       << litStats.scene.lights << " lights\n";
-  out << "cold start to first frame " << static_cast<int>(startMs) << " ms, to the whole look "
-      << static_cast<int>(lookMs) << " ms, every program ready " << static_cast<int>(programsMs) << " ms, peak resident "
+  out << "cold start to first frame " << static_cast<int>(startMs) << " ms, the 3-D view shown "
+      << static_cast<int>(shownMs) << " ms, to the whole look " << static_cast<int>(lookMs)
+      << " ms, every program ready " << static_cast<int>(programsMs) << " ms, peak resident "
       << static_cast<int>(peakResidentMiB()) << " MiB\n";
   const FrameFigures litFigures = frameFigures(lit), flatFigures = frameFigures(flat);
   auto cpuMs = [](std::clock_t cpu) { return 1000.0 * static_cast<double>(cpu) / CLOCKS_PER_SEC / kPathFrames; };

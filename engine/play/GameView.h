@@ -23,10 +23,10 @@ class GameView {
   const RenderFrame& lastFrame() const { return frame_; }
   const RenderStats& stats() const { return renderer_.stats(); }
   void finishLook() { renderer_.finishLook(); }
-  // Compiles one more of the programs frames at the last frame's quality (before any, the default)
-  // may use; false once all are ready. The game's frames do one each as they go; a loop with time on
-  // its hands (waiting for the scene) does more.
-  bool warmUp() { return renderer_.warmUp(frame_.quality); }
+  // Compiles one more of the programs frames into `output` at the last frame's quality (before any,
+  // the default) may use; false once all are ready. The game's frames do one each as they go; a loop
+  // with time on its hands (waiting for the scene) does more.
+  bool warmUp(const OutputTarget& output) { return renderer_.warmUp(frame_.quality, output); }
 
  private:
   SceneView scene_;

@@ -42,7 +42,9 @@ int playInWindow(const GameTable& game, const GameOptions& options,
   times.mark("window");
   GameView view;
   // The programs the first frames use are compiled while the scene loads.
-  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready && view.warmUp()) {
+  const glm::ivec2 framebuffer = window->framebufferSize();
+  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+         view.warmUp({0, framebuffer.x, framebuffer.y})) {
   }
   times.mark("renderer");
   HeadlessRuntime rt;

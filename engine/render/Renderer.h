@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Quality.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -43,10 +44,19 @@ class Renderer {
   const RenderStats& stats() const { return stats_; }
   // Waits for what the 3-D view's look still loads (see SceneRenderer).
   void finishLook() { scene_.finishLook(); }
-  // Compiles one more program ahead (see SceneRenderer::warmUp); false once all are ready.
-  bool warmUp(int quality) { return scene_.warmUp(quality); }
+  // Compiles one more program ahead for frames at `quality` into `output`; false once all are ready.
+  // The UI's and the scale-up's come first: the first frame can show the menu with those alone, over
+  // the clear colour, while the 3-D view's programs are still to come (see SceneRenderer::warmUp).
+  // Leaves the bound framebuffer and viewport as they were.
+  bool warmUp(int quality, const OutputTarget& output);
 
  private:
+  // The 3-D view's target for frames at `quality` into `output`.
+  RenderTarget& sceneTarget(const QualitySettings& quality, const OutputTarget& output);
+
+  LookLoading loading_;
+  bool upscaleWarm_ = false;
+  long frames_ = 0;
   FlushPacing pacing_;
   SceneRenderer scene_;
   UiPass ui_;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -68,6 +69,9 @@ const std::string& sceneVertex() {
 
 bool translucentColor(const glm::vec4& color) { return color.a < 1.0f; }
 
+// How many lights a lit program shades at most at the quality.
+int lightsAt(int quality) { return std::min(qualitySettings(quality).maxLights, shaders::kMaxLights); }
+
 // Radius of a sphere around an instance, in world units.
 float boundingRadius(const MeshInstance& m) {
   const float scale = std::max({glm::length(glm::vec3(m.world[0])), glm::length(glm::vec3(m.world[1])),
@@ -124,17 +128,7 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots
 
 SceneRenderer::LitProgram& SceneRenderer::coveringProgram(int spots, int points) {
   const unsigned effects = values_.effects;
-  const auto warm = [&](int s, int p) {
-    const auto it = lit_.find(effects | static_cast<unsigned>(s) << 8 | static_cast<unsigned>(p) << 16);
-    return it != lit_.end() && it->second->warm[blending_] ? it->second.get() : nullptr;
-  };
-  if (LitProgram* exact = warm(spots, points)) return *exact;
-  const int lights = std::min(qualitySettings(values_.quality).maxLights, shaders::kMaxLights);
-  LitProgram* best = nullptr;
-  for (int s = spots; s <= lights; ++s)
-    for (int p = points; s + p <= lights; ++p)
-      if (LitProgram* l = warm(s, p); l && (!best || s + p < best->spots + best->points)) best = l;
-  if (best) return *best;
+  const int lights = lightsAt(values_.quality);
   if (spots <= 1 && points <= lights - 1) return litProgram(effects, 1, lights - 1);
   if (spots + points <= lights) return litProgram(effects, spots, lights - spots);
   return litProgram(effects, spots, points);
@@ -143,6 +137,13 @@ SceneRenderer::LitProgram& SceneRenderer::coveringProgram(int spots, int points)
 SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, Shading shading) {
   SceneStats stats;
   blending_ = false;
+  const bool early =
+      loading_ == LookLoading::InBackground && shading == Shading::Lit && !shown_ && !warm(frame.quality);
+  shown_ = shown_ || !early;
+  stats.drawn = !early;
+  // The very first frame, the menu shown at once, does nothing more; the next ones build what they can.
+  if (early && std::exchange(firstFrame_, false)) return stats;
+  firstFrame_ = false;
   if (builtVersion_ != frame.staticVersion) {
     shapes_.dropUnusedModels();
     batches_.rebuild(frame.meshes);
@@ -155,6 +156,7 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
     materials_.update();
     occlusionVolume_.update();
   }
+  if (early) return stats;
   materials_.bind();
   occlusionVolume_.bind();
   glViewport(0, 0, width, height);
@@ -211,7 +213,6 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
-  if (loading_ == LookLoading::InBackground) warmUp(frame.quality);
   return stats;
 }
 
@@ -258,29 +259,37 @@ void SceneRenderer::drawFlat(const RenderFrame& frame, const Frustum& view, cons
   glBindVertexArray(0);
 }
 
-bool SceneRenderer::warmUp(int quality) {
-  const QualitySettings& q = qualitySettings(quality);
-  const unsigned effects = effectsOf(q);
-  if (effects != warmEffects_) warmEffects_ = effects, warmNext_ = 0;
-  // The depth pass's program, alone and asking whether boxes show (BoxOcclusion); the two programs
-  // that cover every draw (see coveringProgram) for the opaque pass, then for the blended one; then,
-  // for the opaque pass only, each mix of lights a draw may meet. What is blended (glass, the ghosts)
-  // is little of a frame's pixels: the covering programs serve it, which spares the driver five more
-  // programs to compile and keep.
-  enum class Pass { Depth, DepthAsked, Lit, Blended };
-  struct Use {
-    Pass pass;
-    int spots = 0, points = 0;
-  };
-  std::vector<Use> uses{{Pass::Depth}, {Pass::DepthAsked}};
-  const int lights = std::min(q.maxLights, shaders::kMaxLights);
+namespace {
+
+enum class WarmPass { Depth, DepthAsked, Lit, Blended };
+struct WarmUse {
+  WarmPass pass;
+  int spots = 0, points = 0;
+};
+
+// What warmUp compiles at a quality shading `lights` lights at once, in its order: the depth pass's
+// program, alone and asking whether boxes show (BoxOcclusion); then the two lit programs that serve
+// every draw (see coveringProgram) for the opaque pass and for the blended one.
+std::vector<WarmUse> warmUses(int lights) {
+  std::vector<WarmUse> uses{{WarmPass::Depth}, {WarmPass::DepthAsked}};
   const int spotSlots = std::min(lights, 1);
-  for (const Pass pass : {Pass::Lit, Pass::Blended})
+  for (const WarmPass pass : {WarmPass::Lit, WarmPass::Blended})
     for (const int spots : {spotSlots, 0}) uses.push_back({pass, spots, lights - spots});
-  for (int spots = 0; spots <= spotSlots; ++spots)
-    for (int points = 0; points + spots < lights; ++points) uses.push_back({Pass::Lit, spots, points});
+  return uses;
+}
+
+}  // namespace
+
+bool SceneRenderer::warm(int quality) const {
+  return quality == warmQuality_ && warmNext_ >= warmUses(lightsAt(quality)).size();
+}
+
+bool SceneRenderer::warmUp(int quality) {
+  const unsigned effects = effectsOf(qualitySettings(quality));
+  if (quality != warmQuality_) warmQuality_ = quality, warmNext_ = 0;
+  const std::vector<WarmUse> uses = warmUses(lightsAt(quality));
   if (warmNext_ >= uses.size()) return false;
-  const Use use = uses[warmNext_++];
+  const WarmUse use = uses[warmNext_++];
 
   GLint framebuffer = 0, viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -295,15 +304,14 @@ bool SceneRenderer::warmUp(int quality) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   GLint model = depthTransform_.model;
-  const bool blended = use.pass == Pass::Blended;
-  if (use.pass == Pass::Depth || use.pass == Pass::DepthAsked) {
+  const bool blended = use.pass == WarmPass::Blended;
+  if (use.pass == WarmPass::Depth || use.pass == WarmPass::DepthAsked) {
     depthProgram_.use();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthFunc(GL_LESS);
-    glDepthMask(use.pass == Pass::Depth ? GL_TRUE : GL_FALSE);
+    glDepthMask(use.pass == WarmPass::Depth ? GL_TRUE : GL_FALSE);
   } else {
     LitProgram& lit = litProgram(effects, use.spots, use.points);
-    lit.warm[blended] = true;
     lit.program.use();
     model = lit.u.model;
     glDepthFunc(GL_LEQUAL);
@@ -326,7 +334,7 @@ bool SceneRenderer::warmUp(int quality) {
   }
   glVertexAttrib4f(shaders::kColor, 1, 1, 1, 1);
   glVertexAttrib4f(shaders::kGlow, 0, 0, 0, 0);
-  if (use.pass == Pass::DepthAsked) {
+  if (use.pass == WarmPass::DepthAsked) {
     glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, warmQuery_.id());
     warmMeshes_.back()->draw();  // the boxes asked about are drawn as moving meshes are
     glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);

@@ -5,7 +5,7 @@
 // of the floors above and below show only through openings (a stairwell): after the rest of the
 // depth, their batches are drawn only where their bounding boxes show (BoxOcclusion), and what moves
 // there is hidden with them. Each draw is lit only by the lights that reach it, with a program
-// compiled for that many lights and the quality's effects (each combination once, when first used).
+// compiled for as many lights or more and the quality's effects (see coveringProgram).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -37,6 +37,7 @@ enum class LookLoading { InBackground, Wait };
 enum class Shading { Lit, Flat };
 
 struct SceneStats {
+  bool drawn = true;  // false for a game frame drawn before the programs it needs are ready: nothing
   int drawCalls = 0;
   std::size_t triangles = 0;
   int lights = 0;
@@ -46,14 +47,17 @@ class SceneRenderer {
  public:
   // `pacing` (the renderer's) says when to flush between draws.
   SceneRenderer(FlushPacing& pacing, LookLoading loading);
-  // Draws into the bound framebuffer, which is width x height pixels with a depth buffer.
+  // Draws into the bound framebuffer, which is width x height pixels with a depth buffer. A game frame
+  // (LookLoading::InBackground) that comes before the programs which cover every draw are warm (see
+  // warmUp) draws nothing: a driver that compiles at the first draw would hold the first frames for
+  // each of them.
   SceneStats draw(const RenderFrame& frame, int width, int height, Shading shading = Shading::Lit);
   // Waits for the textures and the bake of the static meshes last drawn.
   void finishLook();
   // Compiles ahead the next of the programs a frame at `quality` may use, in each drawing state it is
   // used in: a driver that compiles them when first drawn with (llvmpipe, a browser's) then does not
-  // stall a frame in play for it. Each call takes one, in the order the first frames most likely need
-  // them; false once all are ready. Leaves the bound framebuffer and viewport as they were.
+  // stall a frame in play for it. Each call takes one, those that cover every draw first; false once
+  // all are ready. Leaves the bound framebuffer and viewport as they were.
   bool warmUp(int quality);
 
  private:
@@ -67,7 +71,6 @@ class SceneRenderer {
     int spots, points;  // the light slots it shades, spot lights first
     ShaderProgram program;
     Uniforms u;
-    bool warm[2] = {false, false};  // compiled ahead for the opaque pass, the blended pass
     std::uint64_t frame = 0;                // the frame whose frame-wide values it holds
     std::optional<std::uint32_t> lights;  // which of that frame's lights it holds, one bit each
   };
@@ -104,10 +107,14 @@ class SceneRenderer {
     glm::vec3 occlusionScale{0.0f}, occlusionOffset{0.0f};
   };
   LitProgram& litProgram(unsigned effects, int spots, int points);
-  // While not every program is compiled (the game's first frames), a draw takes the exact program
-  // only once it is warm; else the smallest warm one with at least its slots of each kind (the extra
-  // slots lit by nothing, which adds exactly nothing); else the largest of the quality's, which
-  // serves every draw: the first frames compile one or two programs, not one per mix of lights.
+  // Whether every program warmUp compiles for frames at `quality` is ready.
+  bool warm(int quality) const;
+  // A game frame lights every draw through one of the quality's two largest programs, one spot light
+  // and the rest point lights or all point lights, the slots its lights leave lit by nothing (which
+  // adds exactly nothing): two programs for each blend state to compile, not one per mix of lights.
+  // Measured against one per mix, this costs a few per cent of a frame's time on llvmpipe and saves
+  // it seven programs (over a second of the menu's first moments); a light-count loop in one program
+  // cost about 14 %. Pictures that wait (screenshots, tests) use the program of each draw's own mix.
   LitProgram& coveringProgram(int spots, int points);
   void prepareFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
                     SceneStats& stats);
@@ -157,7 +164,9 @@ class SceneRenderer {
   LookLoading loading_;
   std::optional<std::uint64_t> builtVersion_;
   bool blending_ = false;  // drawing the blended pass
-  unsigned warmEffects_ = ~0u;   // the effects warmUp works through, and how far it is
+  bool firstFrame_ = true;
+  bool shown_ = false;  // a game frame has drawn the 3-D view: later ones never leave it out
+  int warmQuality_ = -1;  // the quality warmUp works through, and how far it is
   std::size_t warmNext_ = 0;
   std::optional<RenderTarget> warmTarget_;  // of the scene target's formats; a pixel
   std::vector<std::unique_ptr<GpuMesh>> warmMeshes_;  // a box with each vertex look, per draw last

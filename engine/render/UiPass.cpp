@@ -114,28 +114,48 @@ void UiPass::uploadAtlas(const ui::AtlasBitmap& atlas) {
   if (atlasVersion_ == atlas.version) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels.data());
+  setAtlasSampling();
+  atlasVersion_ = atlas.version;
+}
+
+void UiPass::setAtlasSampling() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  atlasVersion_ = atlas.version;
+}
+
+void UiPass::begin(int width, int height) {
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertexArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+}
+
+void UiPass::end() {
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glDisable(GL_BLEND);
+}
+
+UiPass::Program& UiPass::program(std::size_t which) {
+  std::unique_ptr<Program>& p = programs_.at(which);
+  if (!p) p = std::make_unique<Program>(kVariants.at(which));
+  return *p;
 }
 
 void UiPass::draw(const ui::DrawList& list, int width, int height) {
   scratch_.clear();
   appendUiVertices(list, scratch_);
   if (scratch_.empty()) return;
-  glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const glm::vec2 screen = list.screen.x > 0 && list.screen.y > 0 ? glm::vec2(list.screen) : glm::vec2(width, height);
-  glActiveTexture(GL_TEXTURE0);
+  begin(width, height);
   if (list.atlas && !list.atlas->pixels.empty()) uploadAtlas(*list.atlas);
   else glBindTexture(GL_TEXTURE_2D, atlas_.id());
-  glBindVertexArray(vertexArray_.id());
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(UiVertex)), scratch_.data(),
                GL_STREAM_DRAW);
   constexpr std::size_t kQuad = kQuadCorners.size();
@@ -143,17 +163,42 @@ void UiPass::draw(const ui::DrawList& list, int width, int height) {
     const ProgramOf which = programOf(scratch_[first].kind);
     std::size_t end = first + kQuad;
     while (end < scratch_.size() && programOf(scratch_[end].kind) == which) end += kQuad;
-    std::unique_ptr<Program>& p = programs_[which];
-    if (!p) p = std::make_unique<Program>(kVariants[which]);
-    p->program.use();
-    glUniform2f(p->screen, screen.x, screen.y);
-    glUniform1i(p->atlas, 0);
+    const Program& p = program(which);
+    p.program.use();
+    glUniform2f(p.screen, screen.x, screen.y);
+    glUniform1i(p.atlas, 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
     first = end;
   }
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glDisable(GL_BLEND);
+  end();
+}
+
+bool UiPass::warmUp() {
+  if (warmNext_ >= programs_.size()) return false;
+  // The atlas's shape as the driver keys sampling code on it (one byte a texel, sides a power of two,
+  // one level), until the font's own atlas replaces it.
+  if (!atlasVersion_) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_.id());
+    const std::uint8_t texel = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &texel);
+    setAtlasSampling();
+  }
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  begin(viewport[2], viewport[3]);
+  glBindTexture(GL_TEXTURE_2D, atlas_.id());
+  // One corner three times: a triangle with no area, which draws nothing.
+  const std::array<UiVertex, 3> none{};
+  glBufferData(GL_ARRAY_BUFFER, sizeof none, none.data(), GL_STREAM_DRAW);
+  const Program& p = program(warmNext_++);
+  p.program.use();
+  glUniform2f(p.screen, 1, 1);
+  glUniform1i(p.atlas, 0);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
+  end();
+  return true;
 }
 
 }  // namespace dh

@@ -33,16 +33,27 @@ class UiPass {
   UiPass();
   // Draws over the bound framebuffer of the given size; the list's own screen size maps its pixels.
   void draw(const ui::DrawList& list, int width, int height);
+  // Compiles the next of the pass's programs ahead, drawing nothing into the bound framebuffer (the
+  // one it will draw over: a driver that compiles at the first draw keys its code on the target's
+  // format too); false when all were ready already.
+  bool warmUp();
 
  private:
   void uploadAtlas(const ui::AtlasBitmap& atlas);
+  static void setAtlasSampling();
+  // The pass's drawing state, and its vertices bound.
+  void begin(int width, int height);
+  void end();
 
   struct Program {
     explicit Program(const char* variant);
     ShaderProgram program;
     GLint screen, atlas;
   };
+  // The program for quads of one kind (ProgramOf), made when first asked for.
+  Program& program(std::size_t which);
   std::array<std::unique_ptr<Program>, 4> programs_;  // glyphs, rectangles, frames, symbols
+  std::size_t warmNext_ = 0;
   gl::VertexArray vertexArray_;
   gl::Buffer vertices_;
   gl::Texture atlas_;

@@ -85,6 +85,9 @@ bool WarmUp::done(GameView& view, const HeadlessRuntime& game, const PageCanvas&
   if (done_) return true;
   if (!fence_) {
     const OutputTarget out = target(canvas);
+    // The game's frames leave the 3-D view out until its programs are ready: here they all are.
+    while (view.warmUp(out)) {
+    }
     view.draw(game, out, 0);
     // The house's own quality (the player's choice) may shade other light counts than the default, and
     // the house may have more spot lights than were drawn while it loaded.

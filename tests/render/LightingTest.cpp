@@ -1,5 +1,6 @@
 // The look of light in the dark: where a spot light points, fog, glow, the light budget of each quality.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -71,10 +72,10 @@ int largestDifference(const PixelImage& a, const PixelImage& b) {
   return most;
 }
 
-TEST_F(LightingTest, ADrawLitThroughAProgramWithSpareLightSlotsLooksTheSame) {
-  // The game's first frames light draws through a program with more slots than their lights (the
-  // spare ones dark) until each draw's own is compiled: a wall in a spot light, a box beside it in a
-  // point light, a pane before them both.
+TEST_F(LightingTest, AGameFrameLightsThroughProgramsWithSpareLightSlotsAndLooksTheSame) {
+  // The game lights every draw through a program with as many slots as the quality shades or more
+  // (the spare ones dark), not one of each draw's own mix: a wall in a spot light, a box beside it in
+  // a point light, a pane before them both.
   RenderFrame frame = darkFrame();
   frame.meshes.push_back(box({0, 0, 5}, {20, 20, 0.2f}));
   frame.meshes.push_back(box({1.5f, -0.5f, 3.5f}, {0.8f, 0.8f, 0.8f}, {0.7f, 0.5f, 0.3f, 1}));
@@ -90,13 +91,38 @@ TEST_F(LightingTest, ADrawLitThroughAProgramWithSpareLightSlotsLooksTheSame) {
 
   renderer.emplace(LookLoading::InBackground);
   renderer->finishLook();
-  const PixelImage spare = render(frame, kWidth, kHeight);  // nothing compiled ahead yet
-  EXPECT_LE(largestDifference(spare, exact), 1);
-  while (renderer->warmUp(frame.quality)) {
-  }
-  EXPECT_LE(largestDifference(render(frame, kWidth, kHeight), exact), 1) << "each draw's own program";
+  warmUp(frame.quality, kWidth, kHeight);
+  EXPECT_LE(largestDifference(render(frame, kWidth, kHeight), exact), 1);
   EXPECT_GT(meanBrightness(exact, pixelOf({1.5f, -0.5f, 3.1f}).x, pixelOf({1.5f, -0.5f, 3.1f}).y, 1), 10.0f)
       << "the lamp lights the box";
+}
+
+TEST_F(LightingTest, AGameFrameBeforeItsProgramsAreReadyShowsTheClearColourAndTheUiOnly) {
+  // The first frames of the game come at once, the menu over the clear colour, while the programs
+  // that light the 3-D view are compiled a frame at a time; from its first showing it stays.
+  RenderFrame frame = darkFrame();
+  frame.clearColor = {0.2f, 0.4f, 0.6f};
+  frame.meshes.push_back(box({0, 0, 5}, {20, 20, 0.2f}));
+  frame.lights.push_back(spotFromCamera({0, 0, 1}));
+  ui::DrawList ui;
+  ui.screen = {kWidth, kHeight};
+  ui.shapes.push_back({{{0, 0}, {20, 20}}, {1, 1, 1, 1}, ui::Shape::Rect});
+  ui.batches.push_back({ui::DrawBatch::Kind::Shapes, 0, 1});
+  const PixelImage whole = render(frame, kWidth, kHeight, &ui);
+  renderer.emplace(LookLoading::InBackground);
+  renderer->finishLook();
+  const PixelImage first = render(frame, kWidth, kHeight, &ui);
+  const std::uint8_t* clear = first.at(kWidth / 2, kHeight / 2);
+  EXPECT_EQ((std::array<int, 3>{clear[0], clear[1], clear[2]}), (std::array<int, 3>{51, 102, 153}));
+  EXPECT_GT(brightness(first, 10, kHeight - 10), 250) << "the UI";
+  EXPECT_GT(brightness(whole, kWidth / 2, kHeight / 2), 60) << "the wall in the spot light";
+  int frames = 1;
+  for (; frames < 20 && !renderer->stats().scene.drawn; ++frames) render(frame, kWidth, kHeight, &ui);
+  EXPECT_LT(frames, 20) << "the 3-D view shows once its programs are compiled, a frame at a time";
+  renderer->finishLook();  // the bake of the meshes it drew
+  EXPECT_LE(largestDifference(render(frame, kWidth, kHeight, &ui), whole), 1);
+  frame.quality = 0;  // another quality's programs are compiled as they are met, not waited for
+  EXPECT_GT(brightness(render(frame, kWidth, kHeight, &ui), kWidth / 2, kHeight / 2), 60);
 }
 
 TEST_F(LightingTest, FogDarkensFarGeometry) {

@@ -49,6 +49,12 @@ PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height
   return image;
 }
 
+void OffscreenTest::warmUp(int quality, int width, int height) {
+  RenderTarget output(width, height, RenderTarget::Depth::Without);
+  while (renderer->warmUp(quality, {output.framebuffer(), width, height})) {
+  }
+}
+
 float brightness(const PixelImage& image, int x, int y) {
   const std::uint8_t* p = image.at(x, y);
   return (static_cast<float>(p[0]) + p[1] + p[2]) / 3.0f;

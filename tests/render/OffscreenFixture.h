@@ -23,6 +23,10 @@ class OffscreenTest : public ::testing::Test {
   PixelImage render(const RenderFrame& frame, int width = 160, int height = 120, const ui::DrawList* ui = nullptr,
                     Shading shading = Shading::Lit);
 
+  // Compiles ahead every program frames at `quality` into a width x height output use, as the game
+  // does before its 3-D view shows.
+  void warmUp(int quality, int width = 160, int height = 120);
+
   std::optional<Renderer> renderer;
 
  private:

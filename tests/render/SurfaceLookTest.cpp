@@ -84,6 +84,7 @@ TEST_F(SurfaceLookTest, AGameFrameShowsTheSameLookAsAWaitingOneOnceTheLookHasArr
   // screenshot waits for: every layer in its place, mip levels made, the bake of these meshes.
   const PixelImage waited = render(room(Material::Flagstones), kWidth, kHeight);
   renderer.emplace(LookLoading::InBackground);
+  warmUp(room(Material::Flagstones).quality, kWidth, kHeight);
   render(room(Material::Flagstones), kWidth, kHeight);  // starts the bake
   renderer->finishLook();
   const PixelImage arrived = render(room(Material::Flagstones), kWidth, kHeight);
