@@ -12,8 +12,22 @@
 
 namespace dh::physics {
 
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, built (and so
+// resident) up front: 4.4 MB for a house where a few dozen pairs ever touch. Past the pools it
+// allocates from the heap, so smaller pools only move the rare extra pair there.
+btDefaultCollisionConstructionInfo smallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
+}  // namespace
+
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{smallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
