@@ -5,7 +5,9 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/runtime/FigurePoses.h"
 #include "game/Texts/LabelTexts.h"
 #include "tests/house/LoadedHouse.h"
 
@@ -74,6 +76,21 @@ TEST(HouseMenuFigure, IdlesInTheMenusViewUntilAGameStarts) {
   const dh::Object& figure = *sim.runtime().findObject("MenuCamera/MenuFigureStand/MenuFigure");
   const dh::Vec3 toFigure = glm::normalize(figure.position() - view.position());
   EXPECT_GT(glm::dot(toFigure, view.forward()), std::cos(glm::radians(25.0f))) << "within the view";
+  // A monster of the house's, drawn as theirs are: one mesh of parts on each posed joint, nothing else.
+  EXPECT_TRUE(figure.pose.has_value());
+  std::set<std::string> drawn, joints;
+  for (int j = 0; j < dh::FigurePoses::kJoints; ++j) joints.insert(dh::FigurePoses::jointName(dh::FigurePoses::Joint(j)));
+  std::vector<const dh::Object*> below{&figure};
+  while (!below.empty()) {
+    const dh::Object* o = below.back();
+    below.pop_back();
+    if (o->mesh) {
+      drawn.insert(o->name());
+      EXPECT_TRUE(o->mesh->parts) << o->name();
+    }
+    below.insert(below.end(), o->children().begin(), o->children().end());
+  }
+  EXPECT_EQ(drawn, joints);
   std::set<std::string> played;
   for (int f = 0; f < 20 * 60; ++f) {
     ASSERT_TRUE(sim.run("frames 1"));

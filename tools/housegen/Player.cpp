@@ -1,7 +1,7 @@
 #include "Player.h"
 
+#include "Figure.h"
 #include "Items.h"
-#include "Threats.h"
 
 namespace dh::housegen {
 namespace {
@@ -31,15 +31,17 @@ Json keys(std::initializer_list<std::pair<float, Vec3>> k) {
 }
 
 // The figure the main menu shows beside its buttons, idling through its clips in random order (the
-// menu's idle animation picks them). It stands under the menu's view, upright whatever the view's
-// tilt, so that it goes when the view goes at the start of a game.
+// menu's idle animation picks them): one of the house's monsters, its body drawn per joint as theirs
+// is. It stands under the menu's view, upright whatever the view's tilt, so that it goes when the
+// view goes at the start of a game.
 void menuFigure(Build& b, Node& menuCam, const Json& f) {
   Vec3 local;  // on a floor: placed once the floors stand at their heights
   const Vec3 at = spotParent(b, f.at("spot"), local).toWorld(local);
   Node& stand = menuCam.add("MenuFigureStand");
   stand.setWorldPosition(at);
   stand.setWorldRotation(Quat(1, 0, 0, 0));
-  Node& fig = figure(b, stand, "MenuFigure", Vec3(0), "monster", 1.8f);
+  Node& fig = stand.add("MenuFigure");
+  buildFigure(b, fig, b.plan().figures.at("kinds").at(f.at("kind").get<std::string>()));
   const float yaw = f.at("yaw");
   fig.rot = Vec3(0, yaw, 0);
   auto clip = [](const char* name, float length, const char* property, const Json& keys) {

@@ -157,17 +157,6 @@ void swingingDoors(Build& b, const Json& t) {
 
 }  // namespace
 
-Node& figure(Build& b, Node& parent, const std::string& name, Vec3 at, const std::string& look, float height) {
-  Node& n = parent.add(name);
-  n.pos = at;
-  b.visual(n, "Body", Vec3(0), Vec3(0.6f, height, 0.45f), look, "capsule").isStatic = false;
-  b.visual(n, "Head", Vec3(0, height / 2 - 0.05f, 0.02f), Vec3(0.32f), look, "sphere").isStatic = false;
-  for (const float side : {-1.0f, 1.0f})
-    b.visual(n, side < 0 ? "EyeL" : "EyeR", Vec3(side * 0.07f, height / 2, 0.17f), Vec3(0.05f), "eye", "sphere")
-        .isStatic = false;
-  return n;
-}
-
 void buildThreats(Build& b) {
   const Json& t = b.plan().threats;
   monsters(b, t);

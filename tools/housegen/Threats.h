@@ -6,7 +6,5 @@
 namespace dh::housegen {
 
 void buildThreats(Build& build);
-// A standing figure (body, head, eyes) of `height`, its centre at `at` under `parent`.
-Node& figure(Build& b, Node& parent, const std::string& name, Vec3 at, const std::string& look, float height);
 
 }  // namespace dh::housegen
