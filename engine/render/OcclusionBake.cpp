@@ -4,6 +4,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
+
+#include "engine/render/ShapeMesh.h"
 
 namespace dh {
 
@@ -14,17 +17,55 @@ constexpr int kReach = 4;                 // cells: solid further than this alon
 constexpr float kDarkening = 0.75f;       // how fast openness falls with the solid around
 constexpr std::size_t kMaxCells = 1u << 24;
 
+bool opaqueStatic(const MeshInstance& m) { return m.isStatic && m.color.a >= 1.0f; }
+
+// A shape encloses as its box.
 bool encloses(const MeshInstance& m) {
-  // A model's triangles are no box: it is not counted as solid.
-  if (!m.isStatic || m.model || m.color.a < 1.0f || m.shape == Shape::Plane) return false;
+  if (!opaqueStatic(m) || m.model || m.shape == Shape::Plane) return false;
   return std::max({m.size.x, m.size.y, m.size.z}) >= kCell;
 }
+
+// A model (a converted piece of furniture) encloses by its triangles: see markSurfaces.
+bool hasSurfaces(const MeshInstance& m) { return opaqueStatic(m) && m.model; }
 
 // The world box around the instance's box.
 void worldBox(const MeshInstance& m, glm::vec3& lo, glm::vec3& hi) {
   const glm::vec3 half = m.worldHalfExtent();
-  lo = glm::vec3(m.world[3]) - half;
-  hi = glm::vec3(m.world[3]) + half;
+  lo = m.worldCentre() - half;
+  hi = m.worldCentre() + half;
+}
+
+// Marks solid the cells a model's surfaces pass through with most of a cell's side of their area in
+// them (a surface crossing the whole cell has one side's worth): a seat, a lid, a back, a radiator's
+// fins, but not a thin leg, so that the floor under a piano or a chair darkens as under a table. The area is spread over points on each triangle at most half a
+// cell apart (the centres of a triangle's equal sub-triangles).
+void markSurfaces(const MeshInstance& m, const OcclusionGrid& grid, std::vector<bool>& solid) {
+  const MeshData& data = m.model->data;
+  std::unordered_map<std::size_t, float> area;
+  for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
+    glm::vec3 corner[3];
+    for (int k = 0; k < 3; ++k)
+      corner[k] = glm::vec3(m.world * glm::vec4(data.vertices[data.indices[t + static_cast<std::size_t>(k)]].position, 1.0f));
+    const glm::vec3 ab = corner[1] - corner[0], ac = corner[2] - corner[0];
+    const float whole = 0.5f * glm::length(glm::cross(ab, ac));
+    if (!(whole > 0.0f)) continue;
+    const float longest = std::max({glm::length(ab), glm::length(ac), glm::length(corner[2] - corner[1])});
+    const int n = std::max(1, static_cast<int>(std::ceil(longest / (0.5f * kCell))));
+    const float share = whole / static_cast<float>(n * n);
+    auto add = [&](float u, float v) {
+      const glm::vec3 p = corner[0] + ab * (u / static_cast<float>(n)) + ac * (v / static_cast<float>(n));
+      const glm::ivec3 c(glm::floor((p - grid.origin) / kCell));
+      if (glm::all(glm::greaterThanEqual(c, glm::ivec3(0))) && glm::all(glm::lessThan(c, grid.dims)))
+        area[grid.index(c)] += share;
+    };
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; i + j < n; ++j) {
+        add(static_cast<float>(i) + 1.0f / 3.0f, static_cast<float>(j) + 1.0f / 3.0f);
+        if (i + j < n - 1) add(static_cast<float>(i) + 2.0f / 3.0f, static_cast<float>(j) + 2.0f / 3.0f);
+      }
+  }
+  for (const auto& [cell, sum] : area)
+    if (sum >= 0.75f * kCell * kCell) solid[cell] = true;
 }
 
 // Calls `line(first, stride, n)` for every line of cells along `axis`.
@@ -48,7 +89,7 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
   OcclusionGrid grid;
   glm::vec3 lo(INFINITY), hi(-INFINITY);
   for (const MeshInstance& m : meshes) {
-    if (!encloses(m)) continue;
+    if (!encloses(m) && !hasSurfaces(m)) continue;
     glm::vec3 a, b;
     worldBox(m, a, b);
     lo = glm::min(lo, a);
@@ -83,6 +124,8 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
           if (glm::all(glm::lessThanEqual(glm::abs(p), half))) solid[grid.index({x, y, z})] = true;
         }
   }
+  for (const MeshInstance& m : meshes)
+    if (hasSurfaces(m)) markSurfaces(m, grid, solid);
 
   // Along each of the six directions, how near the first solid cell is: full weight next door,
   // none beyond the reach. Summed (in 40ths, so that a byte a cell holds all six), less the one

@@ -28,7 +28,7 @@ struct OcclusionGrid {
 };
 
 // Opaque static meshes enclose; flat ones (rugs, cloths), translucent ones and clutter smaller than a
-// cell do not. Shapes count as their boxes.
+// cell do not. Shapes count as their boxes, models (converted furniture) by their surfaces.
 OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes);
 
 }  // namespace dh

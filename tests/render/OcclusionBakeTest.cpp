@@ -1,12 +1,15 @@
 // The baked occlusion on a small room: open in the middle of its floor, darker into a corner, darker
-// still under a table, and blind to what does not enclose (rugs, glass, clutter, moving things).
+// still under a table or a piece of furniture, and blind to what does not enclose (rugs, glass,
+// clutter, moving things).
 #include <bit>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/OcclusionBake.h"
+#include "engine/render/ShapeMesh.h"
 
 namespace dh {
 namespace {
@@ -16,6 +19,17 @@ MeshInstance staticBox(glm::vec3 centre, glm::vec3 size) {
   m.size = size;
   m.world = glm::translate(glm::mat4(1.0f), centre);
   m.isStatic = true;
+  return m;
+}
+
+// A model of a box's surfaces (as a converted piece is triangles), placed as staticBox places a box.
+MeshInstance staticModel(glm::vec3 centre, glm::vec3 size) {
+  auto model = std::make_shared<MeshModel>();
+  appendShape(Shape::Box, size, model->data);
+  model->boundsMin = -size * 0.5f;
+  model->boundsMax = size * 0.5f;
+  MeshInstance m = staticBox(centre, size);
+  m.model = std::move(model);
   return m;
 }
 
@@ -47,6 +61,22 @@ TEST(OcclusionBakeTest, CornersAndTheFloorUnderATableAreDarkerThanTheOpenFloor) 
   EXPECT_EQ(g.at({50, 1, 0}), 1.0f) << "outside the baked house";
 }
 
+// A piano's body on legs: the floor under it darkens, its hollow inside is no solid block, and a
+// thin leg alone darkens nothing.
+TEST(OcclusionBakeTest, AModelEnclosesByItsSurfacesNotByItsBox) {
+  const float before = floorOpenness(bakeOcclusion(room()), -1.0f, -1.0f);
+  std::vector<MeshInstance> piano = room();
+  piano.push_back(staticModel({-1, 0.8f, -1}, {1.4f, 0.6f, 1.2f}));
+  const OcclusionGrid g = bakeOcclusion(piano);
+  EXPECT_LT(floorOpenness(g, -1.0f, -1.0f), before - 0.2f) << "under the body";
+  EXPECT_GT(g.at({-1, 0.875f, -1}), 0.0f) << "inside the body";
+  EXPECT_EQ(g.at({-1, 1.1f, -1}), 0.0f) << "in its lid";
+
+  std::vector<MeshInstance> leg = room();
+  leg.push_back(staticModel({-1, 0.35f, -1}, {0.04f, 0.7f, 0.04f}));
+  EXPECT_FLOAT_EQ(floorOpenness(bakeOcclusion(leg), -1.0f, -1.0f), before);
+}
+
 TEST(OcclusionBakeTest, RugsGlassClutterAndMovingThingsDoNotEnclose) {
   const float before = floorOpenness(bakeOcclusion(room()), -1.0f, -1.0f);
   std::vector<MeshInstance> more = room();
@@ -57,7 +87,11 @@ TEST(OcclusionBakeTest, RugsGlassClutterAndMovingThingsDoNotEnclose) {
   MeshInstance cup = staticBox({-1, 0.3f, -1}, {0.1f, 0.1f, 0.1f});
   MeshInstance door = staticBox({-1, 0.6f, -1}, {2, 0.05f, 2});
   door.isStatic = false;
-  more.insert(more.end(), {rug, pane, cup, door});
+  MeshInstance glassPiece = staticModel({-1, 0.6f, -1}, {2, 0.05f, 2});
+  glassPiece.color.a = 0.5f;
+  MeshInstance rollingPiece = staticModel({-1, 0.6f, -1}, {2, 0.05f, 2});
+  rollingPiece.isStatic = false;
+  more.insert(more.end(), {rug, pane, cup, door, glassPiece, rollingPiece});
   EXPECT_FLOAT_EQ(floorOpenness(bakeOcclusion(more), -1.0f, -1.0f), before);
 }
 
