@@ -33,6 +33,7 @@ class GameView {
   Renderer renderer_;
   RenderFrame frame_;
   std::vector<CarriedLight> carried_;
+  int drawn_ = 0;  // frames drawn, for handing freed memory back now and then
 };
 
 }  // namespace dh
