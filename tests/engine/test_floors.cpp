@@ -2,33 +2,21 @@
 // could not divide the heights into floors.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "ProbeScripts.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneLoader.h"
+#include "tests/support/SceneFile.h"
 
 namespace dh::test {
 namespace {
 
-std::string sceneFile() {
-  return (std::filesystem::temp_directory_path() / ("dh-floors-" + std::to_string(::getpid()) + ".json")).string();
-}
+std::string sceneFile() { return sceneFileNamed("dh-floors").string(); }
 
 // Loads a one-object scene with `floors` as its key (none when empty); the error, or "" when it loaded.
 std::string load(Runtime& rt, const std::string& floors) {
-  const std::string file = sceneFile();
-  std::ofstream(file) << R"({"name": "t", )" << (floors.empty() ? "" : R"("floors": )" + floors + ", ")
-                      << R"("objects": [{"name": "Box"}]})";
-  std::string error;
-  try {
-    rt.load();
-  } catch (const SceneError& e) {
-    error = e.what();
-  }
-  std::filesystem::remove(file);
-  return error;
+  return loadErrorOf(sceneFile(),
+                     R"({"name": "t", )" + (floors.empty() ? "" : R"("floors": )" + floors + ", ") +
+                         R"("objects": [{"name": "Box"}]})",
+                     [&] { rt.load(); });
 }
 
 TEST(SceneFloors, ReadFromTheSceneOrNone) {

@@ -8,22 +8,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/UiKeys.h"
+#include "tests/support/SceneFile.h"
 
 namespace dh::test {
 namespace {
 
 std::string loadError(const std::string& objectsJson) {
-  const auto file = std::filesystem::temp_directory_path() / ("dh-scene-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"name": "t", "objects": [)" << objectsJson << "]}";
+  const auto file = sceneFileNamed("dh-scene");
   Runtime rt(probeTypes(), {.scenePath = file.string()});
-  try {
-    rt.load();
-  } catch (const SceneError& e) {
-    std::filesystem::remove(file);
-    return e.what();
-  }
-  std::filesystem::remove(file);
-  return "";
+  return loadErrorOf(file, R"({"name": "t", "objects": [)" + objectsJson + "]}", [&] { rt.load(); });
 }
 
 TEST(SceneLoading, AuthoringErrorsNameTheFileTheObjectAndTheField) {

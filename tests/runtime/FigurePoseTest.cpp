@@ -1,15 +1,12 @@
 // A figure's joints posed from its motion: steps that keep pace with the ground it covers, a sway while it
 // stands, arms that reach out as the camera comes near; scene entries a pose cannot work with stop loading.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
-#include "engine/core/SceneLoader.h"
 #include "engine/runtime/Headless.h"
+#include "tests/support/SceneFile.h"
 
 namespace dh::test {
 namespace {
@@ -118,16 +115,9 @@ TEST(FigurePose, ReachesOutAsTheCameraComesNearAndLowersItsArmsAgain) {
 }
 
 std::string loadError(const std::string& objectsJson) {
-  const auto file = std::filesystem::temp_directory_path() / ("dh-pose-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"name": "t", "objects": [)" << objectsJson << "]}";
-  std::string error;
-  try {
-    FigureRoom room(file.string());
-  } catch (const SceneError& e) {
-    error = e.what();
-  }
-  std::filesystem::remove(file);
-  return error;
+  const auto file = sceneFileNamed("dh-pose");
+  return loadErrorOf(file, R"({"name": "t", "objects": [)" + objectsJson + "]}",
+                     [&] { FigureRoom room(file.string()); });
 }
 
 TEST(FigurePose, EntriesItCannotPoseStopLoading) {

@@ -1,31 +1,19 @@
 // Physics entries a scene cannot have stop loading with a message naming the file and the object.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "PhysicsProbes.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/runtime/Headless.h"
+#include "tests/support/SceneFile.h"
 
 namespace dh::test {
 namespace {
 
 std::string loadError(const std::string& objectsJson) {
-  const auto file = std::filesystem::temp_directory_path() / ("dh-physics-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"name": "t", "objects": [)" << objectsJson << "]}";
+  const auto file = sceneFileNamed("dh-physics");
   HeadlessOptions o;
   o.runtime.scenePath = file.string();
   auto rt = makeHeadlessRuntime(physicsProbeTypes(), o);
-  std::string error;
-  try {
-    rt->load();
-  } catch (const SceneError& e) {
-    error = e.what();
-  }
-  std::filesystem::remove(file);
-  return error;
+  return loadErrorOf(file, R"({"name": "t", "objects": [)" + objectsJson + "]}", [&] { rt->load(); });
 }
 
 TEST(PhysicsSceneErrors, NameTheFileTheObjectAndTheFault) {

@@ -3,13 +3,9 @@
 // for the growl.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "SoundRoom.h"
-#include "engine/runtime/Headless.h"
-#include "game/ScriptTable.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
 
 namespace dh::test {
@@ -25,11 +21,7 @@ double likeness(const std::vector<float>& a, const std::vector<float>& b) {
 }
 
 TEST(Growl, ACaptureSoundsItOnceAsWhenPlayedOnce) {
-  HeadlessOptions options;
-  options.runtime.scenePath = DH_SOURCE_DIR "/scenes/house.json";
-  options.soundLoopback = true;
-  auto rt = makeHeadlessRuntime(game::scriptTypes(), options);
-  rt->load();
+  HeadlessRuntime rt = houseOnLoopback();
   audio::Mixer& mixer = rt.audio->mixer();
   rt->frame(kFrame);
   SoundSource* growl = nullptr;
@@ -41,8 +33,7 @@ TEST(Growl, ACaptureSoundsItOnceAsWhenPlayedOnce) {
   ASSERT_NE(growl, nullptr);
   // Made in the background: wait until it is heard, then let it fall silent.
   growl->play();
-  for (int tries = 0; tries < 3000 && rms(mixer.render(kBlock)) < 1e-4f; ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  renderUntilHeard(mixer, kBlock, 1e-4f);
   growl->stop();
   const auto listen = [&](int frames, const std::function<void()>& eachFrame) {
     std::vector<float> heard;

@@ -3,22 +3,13 @@
 // game's own stops or mutes a source meanwhile.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "SoundRoom.h"
-#include "engine/runtime/Headless.h"
-#include "game/ScriptTable.h"
 
 namespace dh::test {
 namespace {
 
 TEST(HouseSound, EverySourceIsHeardWhenPlayed) {
-  HeadlessOptions options;
-  options.runtime.scenePath = DH_SOURCE_DIR "/scenes/house.json";
-  options.soundLoopback = true;
-  auto rt = makeHeadlessRuntime(game::scriptTypes(), options);
-  rt->load();
+  HeadlessRuntime rt = houseOnLoopback();
   AudioScene& sound = *rt.audio;
 
   std::vector<Object*> sources;
@@ -35,15 +26,8 @@ TEST(HouseSound, EverySourceIsHeardWhenPlayed) {
     s.setMuted(false);
     sound.mixer().setListener(o->position() + Vec3(0, 0, -0.5f), Quat(1, 0, 0, 0));
     s.play();
-    // Made in the background: wait for the clip, then listen to a tenth of a second of it.
-    float heard = 0;
-    for (int tries = 0; tries < 3000 && heard < 1e-3f; ++tries) {
-      sound.mixer().present();
-      const std::vector<float> mix = sound.mixer().render(audio::Mixer::kLoopbackRate / 10);
-      heard = rms(mix);
-      if (heard < 1e-3f) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_GT(heard, 1e-3f);
+    // Made in the background: wait for the clip, listening a tenth of a second at a time.
+    EXPECT_GE(renderUntilHeard(sound.mixer(), audio::Mixer::kLoopbackRate / 10, 1e-3f), 1e-3f);
     s.stop();
     sound.mixer().present();
     sound.mixer().render(audio::Mixer::kLoopbackRate / 20);  // let it fall silent before the next one

@@ -1,14 +1,11 @@
 // The scene's sound sources on the silent output: the state scripts read is kept exactly as if heard.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "SoundRoom.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/scenario/Scenario.h"
+#include "tests/support/SceneFile.h"
 
 namespace dh::test {
 namespace {
@@ -124,20 +121,12 @@ TEST_F(SceneSound, EachFrameTellsTheSoundsThatStartedInItWithWhereTheyStand) {
 }
 
 TEST(SceneSoundErrors, AnUnknownClipNamesTheFileTheObjectAndTheClip) {
-  const auto file = std::filesystem::temp_directory_path() / ("dh-sound-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"name": "t", "objects": [{"name": "Attic", "children": [
-                             {"name": "Radio", "sound": {"clip": "no_such_clip"}}]}]})";
-  Runtime::Options options;
-  options.scenePath = file.string();
-  Runtime rt({}, options);
+  const auto file = sceneFileNamed("dh-sound");
+  Runtime rt({}, {.scenePath = file.string()});
   rt.addSubsystem(std::make_unique<AudioScene>(rt, audio::Mixer::Output::Silent));
-  std::string error;
-  try {
-    rt.load();
-  } catch (const SceneError& e) {
-    error = e.what();
-  }
-  std::filesystem::remove(file);
+  const std::string error = loadErrorOf(file, R"({"name": "t", "objects": [{"name": "Attic", "children": [
+                                             {"name": "Radio", "sound": {"clip": "no_such_clip"}}]}]})",
+                                        [&] { rt.load(); });
   for (const char* part : {"dh-sound-", "'Attic/Radio'", "no_such_clip"}) EXPECT_NE(error.find(part), std::string::npos) << error;
 }
 

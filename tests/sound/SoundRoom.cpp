@@ -1,10 +1,13 @@
 #include "SoundRoom.h"
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/runtime/Headless.h"
+#include "game/ScriptTable.h"
 #include "platform/ScriptType.h"
 
 namespace dh::test {
@@ -84,6 +87,26 @@ std::vector<float> SoundRoom::run(float seconds) {
   std::vector<float> mono(stereo.size() / 2);
   for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i] + stereo[2 * i + 1];
   return mono;
+}
+
+HeadlessRuntime houseOnLoopback() {
+  HeadlessOptions options;
+  options.runtime.scenePath = DH_SOURCE_DIR "/scenes/house.json";
+  options.soundLoopback = true;
+  HeadlessRuntime rt = makeHeadlessRuntime(game::scriptTypes(), options);
+  rt->load();
+  return rt;
+}
+
+float renderUntilHeard(audio::Mixer& mixer, int frames, float level) {
+  float heard = 0;
+  for (int tries = 0; tries < 3000; ++tries) {
+    mixer.present();
+    heard = rms(mixer.render(frames));
+    if (heard >= level) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return heard;
 }
 
 float rms(const std::vector<float>& samples, std::size_t from, std::size_t count) {

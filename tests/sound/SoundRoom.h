@@ -1,6 +1,7 @@
 #pragma once
 // The sound room (tests/scenes/sound-room.json) in a runtime whose only subsystem is the sound, with the
-// test tones its sources play, on a silent or a loopback output.
+// test tones its sources play, on a silent or a loopback output; the house as the game loads it, heard
+// through the loopback output.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ class SoundRoom {
   HeadlessRuntime rt_;
   AudioScene* sound_;
 };
+
+// The house (scenes/house.json) with the game's scripts, loaded, its mix rendered on request (loopback).
+HeadlessRuntime houseOnLoopback();
+// Renders `frames` of the mix at a time, the sources presented first, until a stretch is louder than
+// `level` (rms): a clip is made in the background and is silent until then. Gives up after about 30 s.
+// The loudness of the last stretch.
+float renderUntilHeard(audio::Mixer& mixer, int frames, float level);
 
 // Root mean square of a stretch of samples.
 float rms(const std::vector<float>& samples, std::size_t from = 0, std::size_t count = 0);
