@@ -1,7 +1,10 @@
 #pragma once
 // A fixed answer put in front of a runtime's view ray, for the scenario runner and the benchmarks: an
 // object at a distance, nothing, or the ray behind it let through. It stands in front for as long as
-// it lives and puts back the ray it covered when it goes (so several go in the reverse order).
+// it lives and puts back the ray it covered when it goes (so several go in the reverse order). A fixed
+// object is met only while its scene is loaded: once the runtime lets that scene go (a load, or a
+// reload the game asks for in the middle of a run of frames), the ray behind answers again.
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Runtime.h"
@@ -15,15 +18,12 @@ class FixedRay final : public RayCaster {
   FixedRay(const FixedRay&) = delete;
   FixedRay& operator=(const FixedRay&) = delete;
 
-  void hit(Object& object, float distance) { answer_ = Answer{&object, distance}; }
+  void hit(Object& object, float distance) { answer_ = Answer{&object, distance, rt_.scenesUnloaded()}; }
   void none() { answer_ = Answer{}; }
   void letThrough() { answer_.reset(); }
-  // A fixed object is let go (before its scene goes); a fixed miss stays.
-  void forgetObject() {
-    if (answer_ && answer_->object) answer_.reset();
-  }
 
   bool cast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& hit) override {
+    if (answer_ && answer_->object && answer_->scene != rt_.scenesUnloaded()) answer_.reset();  // gone with it
     if (!answer_) return behind_ && behind_->cast(origin, direction, maxDistance, hit);
     if (!answer_->object || answer_->distance > maxDistance) return false;
     hit.object = answer_->object;
@@ -35,6 +35,7 @@ class FixedRay final : public RayCaster {
   struct Answer {
     Object* object = nullptr;  // nullptr: no hit
     float distance = 0;
+    std::uint64_t scene = 0;  // the runtime's scenesUnloaded() when the object was fixed
   };
   Runtime& rt_;
   RayCaster* behind_;

@@ -32,6 +32,7 @@ const ScriptType* Runtime::scriptType(const std::string& name) const {
 }
 
 void Runtime::unload() {
+  ++scenesUnloaded_;
   scheduler_->clear();
   contacts_.clear();
   soundsStarted_.clear();

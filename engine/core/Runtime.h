@@ -48,6 +48,9 @@ class Runtime final : public Engine, public ActivationListener {
   // One frame of `realDt` seconds of real time.
   void frame(float realDt);
   bool loaded() const { return !objects_.empty(); }
+  // How many scenes were let go so far (each load lets the one before go): an object kept from a lower
+  // count is gone.
+  std::uint64_t scenesUnloaded() const { return scenesUnloaded_; }
   // The loaded scene's storeys, when it has them.
   const std::optional<FloorBands>& floors() const { return floors_; }
   bool quitRequested() const { return quit_; }
@@ -144,7 +147,7 @@ class Runtime final : public Engine, public ActivationListener {
   std::vector<StartedSound> soundsStarted_;
   std::set<std::string> faultsSeen_;
   float timeScale_ = 1, dt_ = 0, realDt_ = 0, gameTime_ = 0;
-  std::uint64_t frameCount_ = 0;
+  std::uint64_t frameCount_ = 0, scenesUnloaded_ = 0;
   int quality_ = 2;
   bool reloadRequested_ = false, quit_ = false;
 };

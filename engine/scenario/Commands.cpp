@@ -64,7 +64,6 @@ void pref(Scenario& s, const ScenarioLine& l) {
 
 void load(Scenario& s, const ScenarioLine&) {
   s.pointers().upAll();
-  s.fixedRay().forgetObject();  // the object it met goes with the scene
   s.runtime().load();
 }
 
@@ -243,7 +242,8 @@ constexpr ScenarioCommand kCommands[] = {
      pointer},
     {"ray", "REF DISTANCE | none | physics", 1, 2,
      "Fixes what the view ray (every ray cast through the runtime) meets: REF at DISTANCE metres (a ray shorter than "
-     "that meets nothing), nothing at all, or the physics world again.",
+     "that meets nothing) until its scene is loaded again, by `load` or by the game, nothing at all, or the physics "
+     "world again.",
      ray},
     {"sound", "REF play|stop|pause|unpause", 2, 2, "Plays, stops, pauses or resumes a sound source.", sound},
     {"teleport", "X Y Z | REF", 1, kRest, "Moves the body with the character mover to a point or to an object's position.",

@@ -2,6 +2,9 @@
 // when told, and puts that ray back when it goes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "ProbeScripts.h"
 #include "engine/core/FixedRay.h"
 
@@ -47,6 +50,36 @@ TEST(FixedRay, AnswersInFrontOfTheRayBehindAndPutsItBack) {
   EXPECT_EQ(rt.rayCaster(), &wall) << "gone: the ray behind is back";
   rt.setRayCaster(nullptr);
   EXPECT_FALSE(rt.raycast({}, {0, 0, 1}, 5, hit)) << "no caster: nothing is ever hit";
+}
+
+// An object fixed in front is let go with its scene, however the scene goes; a fixed miss stays.
+TEST(FixedRay, LetsItsObjectGoWithItsScene) {
+  Runtime rt(probeTypes(), {.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
+  const std::pair<const char*, std::function<void()>> reloads[] = {
+      {"loaded again", [&] { rt.load(); }},
+      {"reloaded by the game at a frame's end", [&] {
+         rt.reloadScene();
+         rt.frame(1.0f / 60);
+       }}};
+  for (const auto& [how, reload] : reloads) {
+    SCOPED_TRACE(how);
+    rt.load();
+    FarWall wall;
+    rt.setRayCaster(&wall);
+    FixedRay fixed(rt);
+    fixed.hit(*rt.findObject("A"), 1.5f);
+    reload();
+    wall.wall = rt.findObject("B");
+    RayHit hit;
+    ASSERT_TRUE(rt.raycast({}, {0, 0, 1}, 5, hit));
+    EXPECT_EQ(wall.casts, 1) << "the ray behind answers";
+    EXPECT_EQ(hit.object, wall.wall);
+    fixed.none();
+    reload();
+    EXPECT_FALSE(rt.raycast({}, {0, 0, 1}, 5, hit));
+    EXPECT_EQ(wall.casts, 1) << "a fixed miss names no object and stays";
+  }
+  rt.setRayCaster(nullptr);
 }
 
 }  // namespace

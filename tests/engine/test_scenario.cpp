@@ -1,7 +1,9 @@
 // The scenario language: how lines are read, targets, comparisons and exit codes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "ProbeScripts.h"
 #include "engine/scenario/Parse.h"
@@ -155,6 +157,30 @@ TEST(Scenario, TheViewRayCanBeFixedAndRead) {
   sc.runLine("ray none", 3);
   EXPECT_FALSE(rt.raycast({0, 0, 0}, {0, 0, 1}, 2.4f, hit));
   EXPECT_EQ(sc.get("hit:distance"), "none");
+}
+
+// A ray fixed on an object lets it go with its scene, whether the runner loads again or the game reloads
+// itself in the middle of a run of frames (reading the old object would be a use after free).
+TEST(Scenario, AFixedObjectGoesWithItsScene) {
+  Runtime rt(probeTypes(), {.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
+  std::ostringstream o;
+  Scenario sc(rt, o);
+  const std::pair<const char*, std::function<void()>> reloads[] = {
+      {"the runner's load", [&] { sc.runLine("load", 3); }},
+      {"the game's own reload", [&] {
+         rt.reloadScene();
+         sc.runLine("frames 2", 3);
+       }}};
+  for (const auto& [how, reload] : reloads) {
+    SCOPED_TRACE(how);
+    sc.runLine("load", 1);
+    sc.runLine("ray B 1.5", 2);
+    ASSERT_EQ(sc.get("hit:object"), "World/B");
+    reload();
+    EXPECT_EQ(sc.get("hit:object"), "none") << "no physics behind: nothing is met";
+    sc.runLine("ray B 1.5", 4);
+    EXPECT_EQ(sc.get("hit:object"), "World/B") << "the new scene's B";
+  }
 }
 
 }  // namespace
