@@ -60,8 +60,6 @@ constexpr bool rowsInOrder() {
 }
 static_assert(rowsInOrder(), "each row of kMaterials sits at its enumerator's index");
 
-constexpr const MaterialLook& materialLook(Material m) { return kMaterials[static_cast<std::size_t>(m)]; }
-
 constexpr std::optional<Material> materialNamed(std::string_view name) {
   for (const MaterialLook& m : kMaterials)
     if (m.name == name) return m.id;
