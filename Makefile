@@ -9,9 +9,11 @@ FUZZ_SECONDS ?= 300
 # The browser build: compiled in WEB_BUILD, the page's files in build/web.
 WEB_BUILD  ?= build/emscripten
 WEB_OUT    := $(CURDIR)/build/web
+# The browser build's own files as a compile database for clang-tidy.
+WEB_TIDY   ?= build/web-tidy
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: play test deps build build-test bench fuzz soak clean web web-deps serve test-web
+.PHONY: play test deps build build-test bench fuzz soak clean web web-configure web-deps serve test-web
 
 deps:
 	@tools/install-deps
@@ -37,9 +39,13 @@ build-clang: deps
 	  -DDREADHOUSE_WERROR=ON >/dev/null
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 
-# clang-tidy's bug-prone and performance checks (.clang-tidy) over every C++ file of ours the clang build compiles.
-tidy: build-clang
+# clang-tidy's bug-prone and performance checks (.clang-tidy) over every C++ file of ours the clang build compiles,
+# then over the files only the browser build compiles (its configured compile database, turned into clang's by
+# tools/web-tidy-db).
+tidy: build-clang web-configure
 	@run-clang-tidy -p $(CLANG_BUILD) -j $(JOBS) -quiet '$(CURDIR)/(engine|game|platform|app|tools|tests|bench)/'
+	@tools/web-tidy-db $(WEB_BUILD) $(WEB_TIDY)
+	@run-clang-tidy -p $(WEB_TIDY) -j $(JOBS) -quiet '$(CURDIR)/.*/web/'
 
 # Formats every C++ file in git with .clang-format; format-check names each file it would change (with
 # its first change) and fails if there is one.
@@ -64,8 +70,10 @@ fuzz: deps
 web-deps:
 	@tools/install-web-deps build/web-src tests/web
 
-web: web-deps
+web-configure: web-deps
 	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DDREADHOUSE_WEB_OUT=$(WEB_OUT) >/dev/null
+
+web: web-configure
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # Serves the page on 127.0.0.1 (PORT, default 8080) with the headers its threads need.
