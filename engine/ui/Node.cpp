@@ -1,5 +1,6 @@
 #include "engine/ui/Node.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ui/ComponentReader.h"
@@ -104,12 +105,13 @@ const Node& Node::canvasRoot() const {
   return *n;
 }
 
-float Node::scale() const { return system_.screenSize().y / canvasRoot().canvasSize_->y; }
-
-Rect Node::canvasArea() const {
-  const float s = scale();
-  return {Vec2(0), Vec2(system_.screenSize().x / s, canvasRoot().canvasSize_->y)};
+float Node::scale() const {
+  const Vec2 screen = system_.screenSize();
+  const Vec2 reference = *canvasRoot().canvasSize_;
+  return std::min(screen.y / reference.y, screen.x / reference.x);
 }
+
+Rect Node::canvasArea() const { return {Vec2(0), system_.screenSize() / scale()}; }
 
 void Node::runOperation(const std::string& op) {
   if (!op.empty()) system_.runOperation(*this, op);

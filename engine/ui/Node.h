@@ -43,7 +43,10 @@ class Node {
   bool raycast() const { return rect_.raycast(); }
 
   bool isCanvas() const { return canvasSize_.has_value(); }
-  // Canvas units to screen pixels: the screen's height over the canvas's reference height.
+  // Canvas units to screen pixels: the screen's height over the canvas's reference height, or on a screen
+  // narrower than the reference (4:3) its width over the reference width. The canvas is never smaller
+  // than the reference either way: a wide screen widens it, a narrow one makes it taller, so a layout
+  // that fits the reference fits every screen.
   float scale() const;
   // The screen in the canvas's reference units.
   Rect canvasArea() const;

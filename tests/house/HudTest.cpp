@@ -1,7 +1,7 @@
 // The house's HUD for each hand and each screen: the key hints at the buttons while the game is played
 // by keys and mouse and none once the screen is touched; the left-handed layout and the stick's size
-// and opacity stored and applied; nothing of the HUD over anything else or off the screen, on a desktop
-// window or a landscape phone, for either hand.
+// and opacity stored and applied; nothing of the HUD over anything else or off the screen, on a 4:3 or a
+// 16:9 window or a landscape phone, for either hand.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -115,14 +115,17 @@ TEST_F(Hud, KeyNamesFollowTheLanguage) {
 
 // Every widget the HUD shows at once keeps clear of every other and inside the screen, for each hand and
 // each screen, with the stick at its largest; the stick and the hand take the sides the hand asks for.
-TEST_F(Hud, NothingOverlapsOrLeavesTheScreenForEitherHandOnDesktopOrPhone) {
+// The canvas is never smaller than its 1920 × 1080 reference: a wider screen widens it, a narrower one
+// (4:3) makes it taller, and either only moves widgets apart in proportion: a layout that holds on 4:3,
+// 16:9 and a 19.5:9 phone holds on every screen between.
+TEST_F(Hud, NothingOverlapsOrLeavesTheScreenForEitherHandOnAnyScreen) {
   constexpr float kHair = 0.5f;  // reference units of rounding
   playWithEverythingShown();
   Slider& size = *object("Menu/Settings/Controls/Size").slider();
   size.setValue(1e9f);  // the slider's largest
   for (const bool left : {false, true}) {
     object("Menu/Settings/Controls/LeftHanded").toggle()->setIsOn(left);
-    for (const Vec2 screen : {Vec2(1280, 720), Vec2(844, 390)}) {
+    for (const Vec2 screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(844, 390)}) {
       SCOPED_TRACE(std::string(left ? "left" : "right") + " hand at " + std::to_string(int(screen.x)) + "x" +
                    std::to_string(int(screen.y)));
       sim.runtime().setScreenSize(screen);

@@ -1,4 +1,6 @@
 // Rectangles in a canvas laid out on screens of different widths and heights.
+#include <algorithm>
+
 #include "tests/support/CaseName.h"
 #include "UiFixture.h"
 
@@ -72,14 +74,30 @@ TEST_F(LayoutTest, NestedRectanglesFollowTheirParent) {
   expectRect(child.rect().onScreen(), {{1195, 445}, {1220, 470}});
 }
 
+// The canvas fills every screen and is never smaller than its reference: scaled by height on a screen as
+// wide as the reference or wider, by width on a narrower one, where it grows taller instead; a widget
+// anchored to the top keeps its distance from the top edge.
 TEST_F(LayoutTest, CanvasFillsTheScreenAtEveryAspect) {
   Node& c = canvas(1280, 720);
-  ui.setScreenSize({1920, 1080});
-  EXPECT_FLOAT_EQ(c.scale(), 1.5f);
-  expectRect(c.rect().onScreen(), {{0, 0}, {1920, 1080}});
-  ui.setScreenSize({1000, 720});
-  EXPECT_FLOAT_EQ(c.scale(), 1.0f);
-  expectRect(c.rect().onScreen(), {{0, 0}, {1000, 720}});
+  Node& top = add(c, {{"ui", {{"anchor", {0, 1}}, {"pivot", {0, 1}}, {"pos", {10, -20}}, {"size", {100, 50}}}}});
+  struct Case {
+    Vec2 screen;
+    float scale;
+    Vec2 canvas;  // reference units
+  };
+  const Case cases[] = {{{1920, 1080}, 1.5f, {1280, 720}},
+                        {{2340, 1080}, 1.5f, {1560, 720}},   // a 19.5:9 phone: wider
+                        {{1000, 720}, 0.78125f, {1280, 921.6f}},  // narrower than 16:9: taller
+                        {{1024, 768}, 0.8f, {1280, 960}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.screen.x << "x" << k.screen.y);
+    ui.setScreenSize(k.screen);
+    EXPECT_FLOAT_EQ(c.scale(), k.scale);
+    expectRect(c.rect().onScreen(), {{0, 0}, k.screen});
+    EXPECT_NEAR(c.canvasArea().max.x, k.canvas.x, 1e-2f);
+    EXPECT_NEAR(c.canvasArea().max.y, k.canvas.y, 1e-2f);
+    EXPECT_NEAR(top.rect().inCanvas().max.y, k.canvas.y - 20, 1e-2f);
+  }
 }
 
 TEST_F(LayoutTest, SetPositionPutsThePivotThereOnEveryScreen) {
@@ -88,7 +106,7 @@ TEST_F(LayoutTest, SetPositionPutsThePivotThereOnEveryScreen) {
   for (Vec2 screen : {Vec2(1920, 1080), Vec2(1440, 540), Vec2(1080, 2160)}) {
     SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
     ui.setScreenSize(screen);
-    const float s = screen.y / 1080;
+    const float s = std::min(screen.y / 1080, screen.x / 1920);
     const Vec2 before = node.rect().anchoredPosition();
     const Vec3 target(333.5f, 222.25f, 0);
     node.rect().setPosition(target);
