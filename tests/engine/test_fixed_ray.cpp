@@ -2,9 +2,6 @@
 // when told, and puts that ray back when it goes.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
-
 #include "ProbeScripts.h"
 #include "engine/core/FixedRay.h"
 
@@ -55,27 +52,26 @@ TEST(FixedRay, AnswersInFrontOfTheRayBehindAndPutsItBack) {
 // An object fixed in front is let go with its scene, however the scene goes; a fixed miss stays.
 TEST(FixedRay, LetsItsObjectGoWithItsScene) {
   Runtime rt(probeTypes(), {.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
-  const std::pair<const char*, std::function<void()>> reloads[] = {
-      {"loaded again", [&] { rt.load(); }},
-      {"reloaded by the game at a frame's end", [&] {
-         rt.reloadScene();
-         rt.frame(1.0f / 60);
-       }}};
-  for (const auto& [how, reload] : reloads) {
-    SCOPED_TRACE(how);
+  const auto reload = [&](bool byTheGame) {
+    if (!byTheGame) return rt.load();
+    rt.reloadScene();  // made at the frame's end
+    rt.frame(1.0f / 60);
+  };
+  for (const bool byTheGame : {false, true}) {
+    SCOPED_TRACE(byTheGame ? "reloaded by the game" : "loaded again");
     rt.load();
     FarWall wall;
     rt.setRayCaster(&wall);
     FixedRay fixed(rt);
     fixed.hit(*rt.findObject("A"), 1.5f);
-    reload();
+    reload(byTheGame);
     wall.wall = rt.findObject("B");
     RayHit hit;
     ASSERT_TRUE(rt.raycast({}, {0, 0, 1}, 5, hit));
     EXPECT_EQ(wall.casts, 1) << "the ray behind answers";
     EXPECT_EQ(hit.object, wall.wall);
     fixed.none();
-    reload();
+    reload(byTheGame);
     EXPECT_FALSE(rt.raycast({}, {0, 0, 1}, 5, hit));
     EXPECT_EQ(wall.casts, 1) << "a fixed miss names no object and stays";
   }

@@ -1,9 +1,7 @@
 // The scenario language: how lines are read, targets, comparisons and exit codes.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
-#include <utility>
 
 #include "ProbeScripts.h"
 #include "engine/scenario/Parse.h"
@@ -165,18 +163,17 @@ TEST(Scenario, AFixedObjectGoesWithItsScene) {
   Runtime rt(probeTypes(), {.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
   std::ostringstream o;
   Scenario sc(rt, o);
-  const std::pair<const char*, std::function<void()>> reloads[] = {
-      {"the runner's load", [&] { sc.runLine("load", 3); }},
-      {"the game's own reload", [&] {
-         rt.reloadScene();
-         sc.runLine("frames 2", 3);
-       }}};
-  for (const auto& [how, reload] : reloads) {
-    SCOPED_TRACE(how);
+  const auto reload = [&](bool byTheGame) {
+    if (!byTheGame) return sc.runLine("load", 3);
+    rt.reloadScene();  // made at the end of the first frame
+    return sc.runLine("frames 2", 3);
+  };
+  for (const bool byTheGame : {false, true}) {
+    SCOPED_TRACE(byTheGame ? "the game's own reload" : "the runner's load");
     sc.runLine("load", 1);
     sc.runLine("ray B 1.5", 2);
     ASSERT_EQ(sc.get("hit:object"), "World/B");
-    reload();
+    reload(byTheGame);
     EXPECT_EQ(sc.get("hit:object"), "none") << "no physics behind: nothing is met";
     sc.runLine("ray B 1.5", 4);
     EXPECT_EQ(sc.get("hit:object"), "World/B") << "the new scene's B";
