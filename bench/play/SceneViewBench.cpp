@@ -20,7 +20,7 @@ void BM_HouseSceneView(benchmark::State& state) {
     view.build(*rt, frame, 0);
     benchmark::DoNotOptimize(frame.meshes.data());
   }
-  state.counters["meshes"] = static_cast<double>(frame.meshes.size());
+  state.counters["meshes"] = static_cast<double>(frame.meshes.size() + (frame.statics ? frame.statics->size() : 0));
 }
 BENCHMARK(BM_HouseSceneView)->Unit(benchmark::kMicrosecond);
 

@@ -101,7 +101,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   }
   const double programsMs = secondsSince(started) * 1000.0;
 
-  const std::vector<CameraView> path = benchmarkPath(view.lastFrame().meshes, kPathFrames);
+  const std::vector<CameraView> path = benchmarkPath(view.lastFrame(), kPathFrames);
   // The path is drawn in blocks, each block lit and then again flat, so that a load that comes and
   // goes weighs on both alike. A block's first frame is not timed: it still waits for the other
   // shading's last frame.

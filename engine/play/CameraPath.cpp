@@ -24,21 +24,24 @@ struct FloorExtent {
 
 }  // namespace
 
-std::vector<CameraView> benchmarkPath(const std::vector<MeshInstance>& meshes, int frames) {
+std::vector<CameraView> benchmarkPath(const RenderFrame& frame, int frames) {
   std::map<int, FloorExtent> floors;
-  for (const MeshInstance& m : meshes) {
-    if (m.floor == kAnyFloor) continue;
+  auto take = [&](const MeshInstance& m, bool isStatic) {
+    if (m.floor == kAnyFloor) return;
     FloorExtent& f = floors[m.floor];
     const glm::vec3 centre = m.worldCentre();
     const glm::vec3 half = m.worldHalfExtent();
     f.min = glm::min(f.min, glm::vec2(centre.x - half.x, centre.z - half.z));
     f.max = glm::max(f.max, glm::vec2(centre.x + half.x, centre.z + half.z));
     const float area = half.x * half.z;
-    if (m.isStatic && area > f.widest) {
+    if (isStatic && area > f.widest) {
       f.widest = area;
       f.surface = centre.y + half.y;
     }
-  }
+  };
+  for (const MeshInstance& m : frame.meshes) take(m, false);
+  if (frame.statics)
+    for (const MeshInstance& m : *frame.statics) take(m, true);
   // The top band is the roof: nothing to walk on up there.
   if (!floors.empty()) floors.erase(std::prev(floors.end()));
   std::vector<CameraView> path;

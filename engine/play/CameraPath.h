@@ -7,9 +7,9 @@
 
 namespace dh {
 
-// `frames` views shared evenly among the floors of `meshes` (those on no floor are ignored), all but the
-// highest, which is the roof. Each floor's loop is an ellipse over the middle of its footprint, 1.7 m
-// above its widest static surface. Empty when there is no floor under a roof.
-std::vector<CameraView> benchmarkPath(const std::vector<MeshInstance>& meshes, int frames);
+// `frames` views shared evenly among the floors of the frame's meshes (those on no floor are ignored),
+// all but the highest, which is the roof. Each floor's loop is an ellipse over the middle of its
+// footprint, 1.7 m above its widest static surface. Empty when there is no floor under a roof.
+std::vector<CameraView> benchmarkPath(const RenderFrame& frame, int frames);
 
 }  // namespace dh

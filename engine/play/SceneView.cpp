@@ -103,7 +103,6 @@ MeshInstance SceneView::instanceOf(const Object& o, const std::optional<FloorBan
     m.emissive = o.mesh->emissive;
     m.material = o.mesh->material;
   }
-  m.isStatic = o.isStatic;
   m.floor = floorOfMesh(floors, m.world, m.size);
   return m;
 }
@@ -155,13 +154,13 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
   frame.lights.clear();
   if (carried) carried->clear();
   std::uint64_t statics = 0;
-  shownStatics_.clear();
+  std::size_t staticCount = 0;
   const std::optional<FloorBands>& floors = rt.floors();
   for (const auto& o : rt.objects()) {
     if ((!o->mesh && !o->light) || !o->activeInHierarchy()) continue;
     if (o->mesh && o->isStatic) {
-      shownStatics_.push_back(o.get());
       mix(statics, std::hash<const Object*>{}(o.get()));
+      ++staticCount;
     } else if (o->mesh) {
       frame.meshes.push_back(instanceOf(*o, floors));
     }
@@ -173,15 +172,17 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
     const Light& l = frame.lights.back();
     carried->push_back({frame.lights.size() - 1, toCamera * (l.position - camera->position()), toCamera * l.direction});
   }
-  if (statics != staticsVersion_ || statics_.size() != shownStatics_.size()) {
+  if (!statics_ || statics != staticsHash_ || staticCount != statics_->size()) {
     // A scene loaded again brings parts and model files of its own: the old scene's are let go.
     std::erase_if(models_, [](const auto& m) { return m.second.source.use_count() == 1; });
-    statics_.clear();
-    for (const Object* o : shownStatics_) statics_.push_back(instanceOf(*o, floors));
-    staticsVersion_ = statics;
+    auto list = std::make_shared<std::vector<MeshInstance>>();
+    list->reserve(staticCount);
+    for (const auto& o : rt.objects())
+      if (o->mesh && o->isStatic && o->activeInHierarchy()) list->push_back(instanceOf(*o, floors));
+    statics_ = std::move(list);
+    staticsHash_ = statics;
   }
-  frame.meshes.insert(frame.meshes.end(), statics_.begin(), statics_.end());
-  frame.staticVersion = statics;
+  frame.statics = statics_;
   if (auto* camera = dynamic_cast<const Object*>(rt.mainCamera())) frame.camera = cameraViewOf(*camera, floors);
   frame.ambient = mood.ambient;
   frame.fog = mood.fog;

@@ -33,10 +33,10 @@ struct CarriedLight {
 
 class SceneView {
  public:
-  // Fills `frame` (its mesh and light lists reused) from the runtime's shown objects, the moving
-  // meshes first, then the static ones. The frame's staticVersion changes only when the set of shown
-  // static meshes does (a load, a static object shown or hidden); their instances are made again only
-  // then. `carried`, when given, gets the lights carried by camera objects.
+  // Fills `frame` (its mesh and light lists reused) from the runtime's shown objects. The frame's
+  // static list is the one handed on the frame before unless the set of shown static meshes changed
+  // (a load, a static object shown or hidden): only then are their instances made again, in a new
+  // list. `carried`, when given, gets the lights carried by camera objects.
   void build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried = nullptr);
   Mood mood;
 
@@ -53,9 +53,8 @@ class SceneView {
   MeshInstance instanceOf(const Object& o, const std::optional<FloorBands>& floors);
 
   std::map<const void*, SharedModel> models_;
-  std::vector<const Object*> shownStatics_;  // this frame's, in scene order
-  std::vector<MeshInstance> statics_;        // made for staticsVersion_
-  std::uint64_t staticsVersion_ = 0;
+  StaticMeshes statics_;             // the shown static meshes, in scene order
+  std::uint64_t staticsHash_ = 0;    // of the objects they were made of
 };
 
 // Places the carried lights as their cameras would hold them if they stood at `view`.

@@ -17,16 +17,16 @@ constexpr int kReach = 4;                 // cells: solid further than this alon
 constexpr float kDarkening = 0.75f;       // how fast openness falls with the solid around
 constexpr std::size_t kMaxCells = 1u << 24;
 
-bool opaqueStatic(const MeshInstance& m) { return m.isStatic && m.color.a >= 1.0f; }
+bool opaque(const MeshInstance& m) { return m.color.a >= 1.0f; }
 
 // A shape encloses as its box.
 bool encloses(const MeshInstance& m) {
-  if (!opaqueStatic(m) || m.model || m.shape == Shape::Plane) return false;
+  if (!opaque(m) || m.model || m.shape == Shape::Plane) return false;
   return std::max({m.size.x, m.size.y, m.size.z}) >= kCell;
 }
 
 // A model (a converted piece of furniture) encloses by its triangles: see markSurfaces.
-bool hasSurfaces(const MeshInstance& m) { return opaqueStatic(m) && m.model; }
+bool hasSurfaces(const MeshInstance& m) { return opaque(m) && m.model; }
 
 // The world box around the instance's box.
 void worldBox(const MeshInstance& m, glm::vec3& lo, glm::vec3& hi) {

@@ -27,8 +27,8 @@ struct OcclusionGrid {
   float at(glm::vec3 p) const;
 };
 
-// Opaque static meshes enclose; flat ones (rugs, cloths), translucent ones and clutter smaller than a
-// cell do not. Shapes count as their boxes, models (converted furniture) by their surfaces.
+// Of the static meshes, the opaque ones enclose; flat ones (rugs, cloths), translucent ones and clutter
+// smaller than a cell do not. Shapes count as their boxes, models (converted furniture) by their surfaces.
 OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes);
 
 }  // namespace dh

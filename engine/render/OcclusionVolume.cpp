@@ -1,8 +1,5 @@
 #include "engine/render/OcclusionVolume.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "engine/sys/Sys.h"
 
 namespace dh {
@@ -15,13 +12,6 @@ OcclusionGrid openGrid() {
   grid.dims = glm::ivec3(3);
   grid.openness.assign(27, 255);
   return grid;
-}
-
-// What the bake reads of the scene: its static meshes.
-std::vector<MeshInstance> staticMeshes(std::span<const MeshInstance> meshes) {
-  std::vector<MeshInstance> out;
-  std::copy_if(meshes.begin(), meshes.end(), std::back_inserter(out), [](const MeshInstance& m) { return m.isStatic; });
-  return out;
 }
 
 }  // namespace
@@ -41,18 +31,18 @@ OcclusionVolume::~OcclusionVolume() {
   if (baking_.valid()) baking_.wait();
 }
 
-void OcclusionVolume::start(std::vector<MeshInstance> meshes) {
-  baking_ = std::async(std::launch::async, [meshes = std::move(meshes)] {
-    OcclusionGrid grid = bakeOcclusion(meshes);
+void OcclusionVolume::start(StaticMeshes statics) {
+  baking_ = std::async(std::launch::async, [statics = std::move(statics)] {
+    OcclusionGrid grid = statics ? bakeOcclusion(*statics) : openGrid();
     return grid.openness.size() > 1 ? grid : openGrid();
   });
 }
 
-void OcclusionVolume::rebuild(std::span<const MeshInstance> meshes) {
+void OcclusionVolume::rebuild(StaticMeshes statics) {
   if (baking_.valid())
-    waiting_ = staticMeshes(meshes);
+    waiting_ = std::move(statics);
   else
-    start(staticMeshes(meshes));
+    start(std::move(statics));
 }
 
 bool OcclusionVolume::update() {

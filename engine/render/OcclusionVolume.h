@@ -5,7 +5,6 @@
 // that compiles shaders for their textures' shape (llvmpipe) compiles them once.
 #include <future>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,8 +22,9 @@ class OcclusionVolume {
   ~OcclusionVolume();
   OcclusionVolume(const OcclusionVolume&) = delete;
   OcclusionVolume& operator=(const OcclusionVolume&) = delete;
-  // Starts baking the static meshes' occlusion again (after the bake under way, if there is one).
-  void rebuild(std::span<const MeshInstance> meshes);
+  // Starts baking the static meshes' occlusion again (after the bake under way, if there is one);
+  // none bakes an open grid.
+  void rebuild(StaticMeshes statics);
   // Uploads a finished bake; true when no bake is under way or waiting.
   bool update();
   // Waits for the bakes asked for and uploads the last.
@@ -36,12 +36,12 @@ class OcclusionVolume {
 
  private:
   void upload(const OcclusionGrid& grid);
-  void start(std::vector<MeshInstance> meshes);
+  void start(StaticMeshes statics);
 
   gl::Texture texture_;
   glm::vec3 scale_{0.0f}, offset_{0.5f};
   std::future<OcclusionGrid> baking_;
-  std::optional<std::vector<MeshInstance>> waiting_;  // asked for while a bake was under way
+  std::optional<StaticMeshes> waiting_;  // asked for while a bake was under way
 };
 
 }  // namespace dh

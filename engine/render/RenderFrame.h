@@ -42,9 +42,6 @@ struct MeshInstance {
   // (`color` then only says whether they are blended); `size` is their extent around `centre`.
   std::shared_ptr<const MeshModel> model;
   glm::vec3 centre{0.0f};  // the middle of the extent, in the object's frame
-  // Static meshes never move: they are merged into one buffer per floor when the frame's
-  // staticVersion changes and ignored in the list on every other frame.
-  bool isStatic = false;
   int floor = kAnyFloor;
 
   glm::vec3 worldCentre() const { return glm::vec3(world * glm::vec4(centre, 1.0f)); }
@@ -76,11 +73,19 @@ struct Fog {
   float end = 24;
 };
 
+// The meshes that never move, merged by the renderer into one buffer per floor. A list is never
+// changed once made: whoever fills the frames hands on the same list from frame to frame and makes a
+// new one when the set changes (a load, a static object shown or hidden). The renderer rebuilds its
+// batches when a frame brings a list other than the one it built, and reads the list on no other frame.
+using StaticMeshes = std::shared_ptr<const std::vector<MeshInstance>>;
+inline StaticMeshes staticMeshes(std::vector<MeshInstance> meshes) {
+  return std::make_shared<const std::vector<MeshInstance>>(std::move(meshes));
+}
+
 struct RenderFrame {
   CameraView camera;
-  std::vector<MeshInstance> meshes;
-  // Change it whenever the static meshes change (a load, a reload); the batches are rebuilt then.
-  std::uint64_t staticVersion = 0;
+  std::vector<MeshInstance> meshes;  // what moves, listed every frame
+  StaticMeshes statics;              // none: no static meshes
   std::vector<Light> lights;
   glm::vec3 ambient{0.012f, 0.012f, 0.016f};
   Fog fog;

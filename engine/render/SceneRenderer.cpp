@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -144,11 +145,13 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
   // The very first frame, the menu shown at once, does nothing more; the next ones build what they can.
   if (early && std::exchange(firstFrame_, false)) return stats;
   firstFrame_ = false;
-  if (builtVersion_ != frame.staticVersion) {
+  if (built_ != frame.statics) {
+    // Holding the list built keeps its address from naming a new one; the old list's models are let go.
+    built_ = frame.statics;
     shapes_.dropUnusedModels();
-    batches_.rebuild(frame.meshes);
-    occlusionVolume_.rebuild(frame.meshes);
-    builtVersion_ = frame.staticVersion;
+    const std::span<const MeshInstance> statics = built_ ? std::span(*built_) : std::span<const MeshInstance>();
+    batches_.rebuild(statics);
+    occlusionVolume_.rebuild(built_);
   }
   if (loading_ == LookLoading::Wait) {
     finishLook();
@@ -522,7 +525,7 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
                                SceneStats& stats) {
   std::vector<const MeshInstance*> visible;
   for (const MeshInstance& m : frame.meshes) {
-    if (m.isStatic || translucentColor(m.color) != translucent || !movingInView(m.floor, frame.camera.floor)) continue;
+    if (translucentColor(m.color) != translucent || !movingInView(m.floor, frame.camera.floor)) continue;
     if (!view.intersectsSphere(m.worldCentre(), boundingRadius(m))) continue;
     visible.push_back(&m);
   }

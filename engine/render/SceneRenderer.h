@@ -162,7 +162,7 @@ class SceneRenderer {
   BoxOcclusion occlusion_;
   FlushPacing& pacing_;
   LookLoading loading_;
-  std::optional<std::uint64_t> builtVersion_;
+  StaticMeshes built_;  // the static list the batches are made of
   bool blending_ = false;  // drawing the blended pass
   bool firstFrame_ = true;
   bool shown_ = false;  // a game frame has drawn the 3-D view: later ones never leave it out

@@ -25,7 +25,6 @@ void StaticBatches::rebuild(std::span<const MeshInstance> meshes) {
   };
   std::map<Key, Pending> pending;
   for (const MeshInstance& m : meshes) {
-    if (!m.isStatic) continue;
     const glm::vec3 centre = m.worldCentre();
     const Key key{m.floor, m.color.a < 1.0f, isSheet(m), static_cast<int>(std::floor(centre.x / kChunkSize)),
                   static_cast<int>(std::floor(centre.z / kChunkSize))};

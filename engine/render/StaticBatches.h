@@ -30,7 +30,7 @@ class StaticBatches {
     std::unique_ptr<GpuMesh> mesh;
   };
 
-  // Merges the static instances of `meshes` (the others are left out).
+  // Merges the static meshes.
   void rebuild(std::span<const MeshInstance> meshes);
   const std::vector<Batch>& batches() const { return batches_; }
 

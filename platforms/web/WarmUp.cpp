@@ -12,10 +12,10 @@ namespace dh::web {
 namespace {
 
 // A box a metre and a half in front of the camera, `x` metres to the side.
-MeshInstance box(float x, bool isStatic, float alpha, bool mirrored = false) {
+MeshInstance box(float x, float alpha, bool mirrored = false) {
   glm::mat4 world = glm::translate(glm::mat4(1.0f), glm::vec3(x, 0, 1.5f));
   if (mirrored) world = glm::scale(world, glm::vec3(-1, 1, 1));
-  return {.size = glm::vec3(0.3f), .world = world, .color = {0.6f, 0.5f, 0.4f, alpha}, .isStatic = isStatic};
+  return {.size = glm::vec3(0.3f), .world = world, .color = {0.6f, 0.5f, 0.4f, alpha}};
 }
 
 // What each draw of the house may be: static (merged) or moving, opaque or translucent, a moving
@@ -24,9 +24,9 @@ RenderFrame madeUpScene(int quality) {
   RenderFrame frame;
   frame.camera.floor = kAnyFloor;
   frame.quality = quality;
-  frame.staticVersion = 1;  // any: the house's own differs, so its batches are built when it comes
-  frame.meshes = {box(-0.6f, true, 1), box(-0.2f, true, 0.5f), box(0.2f, false, 1), box(0.6f, false, 0.5f),
-                  box(0, false, 1, true)};
+  // A list of its own: the house's batches are built when the house's list comes.
+  frame.statics = staticMeshes({box(-0.6f, 1), box(-0.2f, 0.5f)});
+  frame.meshes = {box(0.2f, 1), box(0.6f, 0.5f), box(0, 1, true)};
   return frame;
 }
 

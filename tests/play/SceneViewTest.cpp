@@ -1,5 +1,5 @@
 // The loaded scene as the renderer gets it: shown meshes and lights with their floors, the main
-// camera, and the static batches' version that changes only when the static meshes do.
+// camera, and the static list that is made again only when the static meshes change.
 #include <algorithm>
 #include <set>
 
@@ -27,10 +27,18 @@ class SceneViewTest : public ::testing::Test {
     view.build(*rt, f, 0);
     return f;
   }
+  // The mesh at `centre` in the moving list, or else in the static one.
   static const MeshInstance* find(const RenderFrame& f, glm::vec3 centre) {
-    for (const MeshInstance& m : f.meshes)
-      if (glm::length(glm::vec3(m.world[3]) - centre) < 1e-4f) return &m;
-    return nullptr;
+    auto in = [&](const std::vector<MeshInstance>& list) -> const MeshInstance* {
+      for (const MeshInstance& m : list)
+        if (glm::length(glm::vec3(m.world[3]) - centre) < 1e-4f) return &m;
+      return nullptr;
+    };
+    if (const MeshInstance* m = in(f.meshes)) return m;
+    return f.statics ? in(*f.statics) : nullptr;
+  }
+  static bool listedStatic(const RenderFrame& f, const MeshInstance* m) {
+    return f.statics && m >= f.statics->data() && m < f.statics->data() + f.statics->size();
   }
   HeadlessRuntime rt;
   SceneView view;
@@ -48,17 +56,18 @@ TEST(FloorBands, EachFloorStartsJustUnderItsSurface) {
 
 TEST_F(SceneViewTest, ShownMeshesAndLightsWithTheirFloorsAndLooks) {
   const RenderFrame f = build();
-  EXPECT_EQ(f.meshes.size(), 9u) << "the hidden shelf is left out";
+  ASSERT_TRUE(f.statics);
+  EXPECT_EQ(f.meshes.size() + f.statics->size(), 9u) << "the hidden shelf is left out";
   EXPECT_EQ(find(f, {3, 2.3f, 3}), nullptr);
   const MeshInstance* slab = find(f, {0, 1.7f, 0});
   ASSERT_NE(slab, nullptr);
-  EXPECT_TRUE(slab->isStatic);
+  EXPECT_TRUE(listedStatic(f, slab));
   EXPECT_EQ(slab->floor, 0);
   EXPECT_EQ(slab->material, Material::Wood);
   EXPECT_EQ(slab->size, glm::vec3(12, 0.2f, 12));
   EXPECT_EQ(find(f, {0, 5.9f, 0})->floor, 1);
   EXPECT_EQ(find(f, {-5, 4.0f, -5})->floor, kAnyFloor) << "taller than a storey";
-  EXPECT_FALSE(find(f, {-2, 2.3f, 3})->isStatic);
+  EXPECT_FALSE(listedStatic(f, find(f, {-2, 2.3f, 3})));
 
   ASSERT_EQ(f.lights.size(), 2u);
   const auto spot = std::find_if(f.lights.begin(), f.lights.end(), [](const Light& l) { return l.type == LightType::Spot; });
@@ -85,10 +94,11 @@ TEST(SceneViewModels, PartsAndModelFilesAreOneInstanceEach) {
   SceneView view;
   RenderFrame f;
   view.build(*rt, f, 0);
-  ASSERT_EQ(f.meshes.size(), 2u);
+  ASSERT_EQ(f.meshes.size(), 1u) << "the arm moves";
+  ASSERT_TRUE(f.statics);
+  ASSERT_EQ(f.statics->size(), 1u) << "the plate does not";
   const MeshInstance& arm = f.meshes[0];
   ASSERT_TRUE(arm.model);
-  EXPECT_FALSE(arm.isStatic);
   EXPECT_EQ(arm.color.a, 0.5f) << "blended: one of its parts is see-through";
   // The arm hangs 0.7 m from the shoulder; turned 90 degrees about z it points along +x.
   EXPECT_NEAR(arm.worldCentre().x, 1.35f, 1e-3f);
@@ -99,9 +109,8 @@ TEST(SceneViewModels, PartsAndModelFilesAreOneInstanceEach) {
   EXPECT_EQ(materials, (std::set<std::uint8_t>{static_cast<std::uint8_t>(Material::Plaster),
                                                static_cast<std::uint8_t>(Material::Flat)}));
 
-  const MeshInstance& plate = f.meshes[1];
+  const MeshInstance& plate = f.statics->front();
   ASSERT_TRUE(plate.model);
-  EXPECT_TRUE(plate.isStatic);
   EXPECT_NEAR(plate.worldHalfExtent().x, 0.2f, 1e-4f);
   EXPECT_NEAR(plate.worldHalfExtent().z, 0.05f, 1e-4f);
   EXPECT_EQ(plate.model->data.vertices[0].color, (std::array<std::uint8_t, 4>{255, 128, 0, 255}));
@@ -142,24 +151,25 @@ TEST_F(SceneViewTest, AViewPutInTheCamerasPlaceTakesTheTorchTheCameraCarries) {
   EXPECT_EQ(spot.floor, 1);
 }
 
-TEST_F(SceneViewTest, StaticVersionChangesOnlyWithTheStaticMeshes) {
-  const std::uint64_t first = build().staticVersion;
+TEST_F(SceneViewTest, TheStaticListIsMadeAgainOnlyWhenTheStaticMeshesChange) {
+  const StaticMeshes first = build().statics;
   rt->findObject("Crate")->setLocalPosition({0, 3, 0});
   rt->frame(1.0f / 60);
-  EXPECT_EQ(build().staticVersion, first) << "a moving mesh is not batched";
+  EXPECT_EQ(build().statics, first) << "a moving mesh is not batched";
   rt->findObject("HiddenShelf")->setActive(true);
-  const std::uint64_t shown = build().staticVersion;
+  const StaticMeshes shown = build().statics;
   EXPECT_NE(shown, first);
+  EXPECT_EQ(shown->size(), first->size() + 1);
   rt->findObject("Upstairs")->setActive(false);
   const RenderFrame upstairsHidden = build();
-  EXPECT_NE(upstairsHidden.staticVersion, shown) << "a hidden parent hides its static children";
+  EXPECT_NE(upstairsHidden.statics, shown) << "a hidden parent hides its static children";
   EXPECT_EQ(find(upstairsHidden, {0, 5.9f, 0}), nullptr) << "and leaves them out of the list";
   rt->findObject("Upstairs")->setActive(true);
   EXPECT_NE(find(build(), {0, 5.9f, 0}), nullptr) << "shown again, listed again";
 }
 
 TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
-  const std::vector<CameraView> path = benchmarkPath(build().meshes, 600);
+  const std::vector<CameraView> path = benchmarkPath(build(), 600);
   ASSERT_EQ(path.size(), 600u);
   EXPECT_EQ(path.front().floor, 0);
   EXPECT_EQ(path.back().floor, 1) << "not the roof's band 2";
@@ -172,8 +182,9 @@ TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
     EXPECT_GT(glm::dot(glm::normalize(step), ahead), 0.99f) << i;
   }
   EXPECT_TRUE(benchmarkPath({}, 600).empty());
-  const RenderFrame f = build();
-  EXPECT_TRUE(benchmarkPath({*find(f, {0, 1.7f, 0})}, 600).empty()) << "a lone slab is a roof";
+  RenderFrame slab;
+  slab.statics = staticMeshes({*find(build(), {0, 1.7f, 0})});
+  EXPECT_TRUE(benchmarkPath(slab, 600).empty()) << "a lone slab is a roof";
 }
 
 }  // namespace

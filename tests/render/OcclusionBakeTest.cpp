@@ -1,6 +1,6 @@
 // The baked occlusion on a small room: open in the middle of its floor, darker into a corner, darker
 // still under a table or a piece of furniture, and blind to what does not enclose (rugs, glass,
-// clutter, moving things).
+// clutter).
 #include <bit>
 #include <memory>
 
@@ -18,7 +18,6 @@ MeshInstance staticBox(glm::vec3 centre, glm::vec3 size) {
   MeshInstance m;
   m.size = size;
   m.world = glm::translate(glm::mat4(1.0f), centre);
-  m.isStatic = true;
   return m;
 }
 
@@ -77,7 +76,7 @@ TEST(OcclusionBakeTest, AModelEnclosesByItsSurfacesNotByItsBox) {
   EXPECT_FLOAT_EQ(floorOpenness(bakeOcclusion(leg), -1.0f, -1.0f), before);
 }
 
-TEST(OcclusionBakeTest, RugsGlassClutterAndMovingThingsDoNotEnclose) {
+TEST(OcclusionBakeTest, RugsGlassAndClutterDoNotEnclose) {
   const float before = floorOpenness(bakeOcclusion(room()), -1.0f, -1.0f);
   std::vector<MeshInstance> more = room();
   MeshInstance rug = staticBox({-1, 0.01f, -1}, {2, 0, 2});
@@ -85,13 +84,9 @@ TEST(OcclusionBakeTest, RugsGlassClutterAndMovingThingsDoNotEnclose) {
   MeshInstance pane = staticBox({-1, 0.6f, -1}, {2, 0.05f, 2});
   pane.color.a = 0.5f;
   MeshInstance cup = staticBox({-1, 0.3f, -1}, {0.1f, 0.1f, 0.1f});
-  MeshInstance door = staticBox({-1, 0.6f, -1}, {2, 0.05f, 2});
-  door.isStatic = false;
   MeshInstance glassPiece = staticModel({-1, 0.6f, -1}, {2, 0.05f, 2});
   glassPiece.color.a = 0.5f;
-  MeshInstance rollingPiece = staticModel({-1, 0.6f, -1}, {2, 0.05f, 2});
-  rollingPiece.isStatic = false;
-  more.insert(more.end(), {rug, pane, cup, door, glassPiece, rollingPiece});
+  more.insert(more.end(), {rug, pane, cup, glassPiece});
   EXPECT_FLOAT_EQ(floorOpenness(bakeOcclusion(more), -1.0f, -1.0f), before);
 }
 

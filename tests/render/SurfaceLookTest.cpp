@@ -17,17 +17,17 @@ constexpr int kHeight = 120;
 RenderFrame room(Material backWall) {
   RenderFrame frame = darkFrame();
   frame.ambient = glm::vec3(0.5f);
-  frame.staticVersion = 1 + static_cast<std::uint64_t>(backWall);  // each room its own batches
+  std::vector<MeshInstance> statics;
   auto add = [&](glm::vec3 centre, glm::vec3 size, Material m) {
     MeshInstance b = box(centre, size, {0.6f, 0.6f, 0.6f, 1});
     b.material = m;
-    b.isStatic = true;
-    frame.meshes.push_back(b);
+    statics.push_back(b);
   };
   add({0, -1.6f, 2}, {8, 0.2f, 8}, Material::Flat);     // floor, its surface 1.5 m below the camera
   add({0, 1.6f, 2}, {8, 0.2f, 8}, Material::Flat);      // ceiling
   add({0, 0, 5.1f}, {8, 3, 0.2f}, backWall);            // back wall, 5 m ahead
   add({-2.6f, 0, 2}, {0.2f, 3, 8}, Material::Flat);     // left wall
+  frame.statics = staticMeshes(std::move(statics));
   return frame;
 }
 
@@ -61,13 +61,8 @@ TEST_F(SurfaceLookTest, ACornerAndTheFloorUnderABedAreDarkerUnderTheSameLight) {
   // open floor as far away beside it.
   RenderFrame low = darkFrame();
   low.ambient = glm::vec3(0.5f);
-  low.staticVersion = 100;
-  for (const auto& [centre, size] : {std::pair(glm::vec3(0, -0.35f, 3), glm::vec3(8, 0.2f, 8)),
-                                     std::pair(glm::vec3(-1, 0.15f, 2.6f), glm::vec3(2, 0.05f, 1.2f))}) {
-    MeshInstance b = box(centre, size, {0.6f, 0.6f, 0.6f, 1});
-    b.isStatic = true;
-    low.meshes.push_back(b);
-  }
+  low.statics = staticMeshes({box({0, -0.35f, 3}, {8, 0.2f, 8}, {0.6f, 0.6f, 0.6f, 1}),
+                              box({-1, 0.15f, 2.6f}, {2, 0.05f, 1.2f}, {0.6f, 0.6f, 0.6f, 1})});
   const PixelImage floor = render(low, kWidth, kHeight);
   auto pixelOf = [](glm::vec3 p) {  // for the camera at the origin looking along +z, 60 degrees high
     const float t = std::tan(glm::radians(30.0f)), aspect = static_cast<float>(kWidth) / kHeight;
