@@ -32,8 +32,8 @@ std::vector<const StaticBatches::Batch*> BoxOcclusion::shown(std::span<const Sta
   for (std::size_t i = 0; i < doubtful.size(); ++i) {
     Asked* a = asked[i];
     if (a && a->pending) {
-      GLuint answered = GL_TRUE;
-      if (!wait_) glGetQueryObjectuiv(a->query.id(), GL_QUERY_RESULT_AVAILABLE, &answered);
+      GLuint answered = GL_FALSE;
+      glGetQueryObjectuiv(a->query.id(), GL_QUERY_RESULT_AVAILABLE, &answered);
       if (answered) {
         GLuint passed = 1;
         glGetQueryObjectuiv(a->query.id(), GL_QUERY_RESULT, &passed);

@@ -4,9 +4,11 @@
 // occlusion query, writing neither depth nor colour. Whatever part of a batch shows, some front face of
 // its box shows in front of it.
 //
-// Desktop GL answers at once when asked in the same frame, and the answers are waited for there. WebGL
-// answers only frames later and never in the frame that asks: there a batch shows as its latest answered
-// query said, and a batch whose query is not answered yet shows (it is never hidden on a guess).
+// The answers are read when they have come, never waited for: asking for one before it has come waits
+// for all the work issued before it, the last frame's included, which stalls the frame mid-way (and
+// WebGL never answers in the frame that asks). A batch shows as its latest answer said, so a room
+// coming into sight through an opening shows a frame or two late; a batch not answered yet shows (it
+// is never hidden on a guess).
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -22,17 +24,12 @@ namespace dh {
 
 class BoxOcclusion {
  public:
-#if defined(__EMSCRIPTEN__)
-  static constexpr bool kWaitForAnswers = false;
-#else
-  static constexpr bool kWaitForAnswers = true;
-#endif
-  explicit BoxOcclusion(bool waitForAnswers = kWaitForAnswers) : wait_(waitForAnswers) {}
-
   // Needs the depth pass's program bound (`model`: where it takes the object transform) and its depth
   // buffer. A box the eye stands in, or within `margin` of, shows.
   std::vector<const StaticBatches::Batch*> shown(std::span<const StaticBatches::Batch* const> doubtful, glm::vec3 eye,
                                                  float margin, GLint model);
+  // The batches were made again: the old ones' answers say nothing of the new ones at their addresses.
+  void forget() { asked_.clear(); }
 
  private:
   struct Asked {
@@ -42,7 +39,6 @@ class BoxOcclusion {
     std::uint64_t frame = 0;  // the last frame the batch was doubtful in
   };
 
-  bool wait_;
   std::uint64_t frame_ = 0;
   std::unordered_map<const StaticBatches::Batch*, Asked> asked_;
   ShapeCache box_;

@@ -151,6 +151,7 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
     shapes_.dropUnusedModels();
     const std::span<const MeshInstance> statics = built_ ? std::span(*built_) : std::span<const MeshInstance>();
     batches_.rebuild(statics);
+    occlusion_.forget();
     occlusionVolume_.rebuild(built_);
   }
   if (loading_ == LookLoading::Wait) {

@@ -44,7 +44,8 @@ TEST_F(BatchingTest, OnlyTheCameraFloorAndItsNeighboursAreDrawn) {
 
 // Looking straight up at the floor above: its slab is the ceiling, and a glowing room of that floor
 // above the slab shows only through an opening in it; so does something moving up there (no draw).
-// The benchmark's flat frame makes the same draws.
+// Whether the room shows is the answer to the frame before (the first frame asks); the benchmark's
+// flat frame makes the same draws.
 TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
   const struct {
     const char* name;
@@ -71,6 +72,9 @@ TEST_F(BatchingTest, TheFloorAboveShowsOnlyThroughAnOpeningInTheCeiling) {
     MeshInstance walker = glowingBox(1);
     walker.world = glm::translate(glm::mat4(1.0f), glm::vec3(1, 4, 3));
     frame.meshes.push_back(walker);
+    // The first frame asks: answered at once or not, a room that shows is drawn.
+    if (c.glows) EXPECT_GT(centreColor(render(frame, kSize, kSize)).g, 100) << c.name << ", first frame";
+    else render(frame, kSize, kSize);
     const glm::vec3 color = centreColor(render(frame, kSize, kSize));
     EXPECT_EQ(renderer->stats().scene.drawCalls, c.draws) << c.name;
     EXPECT_EQ(color.g > 100, c.glows) << c.name;
