@@ -196,7 +196,6 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
   drawBatches(opaque, Pass::Depth, stats);
   const std::vector<const StaticBatches::Batch*> shown = shownOf(doubtful, frame, depthTransform_.model);
   drawBatches(shown, Pass::Depth, stats);
-  drawMoving(frame, view, false, Pass::Depth, stats);
   opaque.insert(opaque.end(), shown.begin(), shown.end());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
@@ -205,7 +204,11 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   drawBatches(opaque, Pass::Lit, stats);
+  // What moves lays down its depth as it is lit: its many small triangles cost the rasteriser more in
+  // a pass of their own than the few pixels of rooms behind it cost to light twice.
+  glDepthMask(GL_TRUE);
   drawMoving(frame, view, false, Pass::Lit, stats);
+  glDepthMask(GL_FALSE);
 
   glEnable(GL_BLEND);
   // The target's alpha stays opaque: it may be the output itself.
@@ -343,7 +346,11 @@ bool SceneRenderer::warmUp(int quality) {
     warmMeshes_.back()->draw();  // the boxes asked about are drawn as moving meshes are
     glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
   } else {
-    for (const auto& mesh : warmMeshes_) mesh->draw();
+    for (const auto& mesh : warmMeshes_) {
+      // What moves writes its depth in the opaque lit pass (see draw).
+      if (use.pass == WarmPass::Lit && mesh == warmMeshes_.back()) glDepthMask(GL_TRUE);
+      mesh->draw();
+    }
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LESS);

@@ -1,11 +1,12 @@
 #pragma once
-// The 3-D pass: the opaque geometry's depth first with a shader that does nothing else, so that the
-// costly lighting runs once per pixel (a software rasteriser pays for every shaded layer); then the
-// static batches of the floors in view and the moving meshes lit; then what is translucent. The rooms
-// of the floors above and below show only through openings (a stairwell): after the rest of the
-// depth, their batches are drawn only where their bounding boxes show (BoxOcclusion), and what moves
-// there is hidden with them. Each draw is lit only by the lights that reach it, with a program
-// compiled for as many lights or more and the quality's effects (see coveringProgram).
+// The 3-D pass: the static opaque geometry's depth first with a shader that does nothing else, so that
+// the costly lighting runs once per pixel (a software rasteriser pays for every shaded layer); then the
+// static batches of the floors in view lit, and the moving meshes lit as they lay down their depth;
+// then what is translucent. The rooms of the floors above and below show only through openings (a
+// stairwell): after the rest of the depth, their batches are drawn only where their bounding boxes
+// show (BoxOcclusion), and what moves there is hidden with them. Each draw is lit only by the lights
+// that reach it, with a program compiled for as many lights or more and the quality's effects (see
+// coveringProgram).
 #include <array>
 #include <cstdint>
 #include <map>
