@@ -18,6 +18,26 @@ static_assert(MaterialTextures::kSize >> (kLevels - 1) == 1, "every mip level do
 // the driver their cores.
 unsigned painterCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
 
+// The next mip level: each texel the mean of the four it covers, as glGenerateMipmap makes them, but on
+// a painter's thread: a driver's own mip making may compile a program for it (llvmpipe: 80-120 ms of
+// the frame that asks).
+texgen::Texture halved(const texgen::Texture& t) {
+  texgen::Texture h;
+  h.size = t.size / 2;
+  h.rgba.resize(static_cast<std::size_t>(h.size) * h.size * 4);
+  const auto at = [&](int x, int y, int c) {
+    return static_cast<unsigned>(t.rgba[(static_cast<std::size_t>(y) * t.size + x) * 4 + c]);
+  };
+  for (int y = 0; y < h.size; ++y)
+    for (int x = 0; x < h.size; ++x)
+      for (int c = 0; c < 4; ++c) {
+        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                             at(2 * x + 1, 2 * y + 1, c);
+        h.rgba[(static_cast<std::size_t>(y) * h.size + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+  return h;
+}
+
 }  // namespace
 
 texgen::Texture paintMaterialLayer(std::size_t material) {
@@ -52,14 +72,19 @@ MaterialTextures::~MaterialTextures() {
 
 void MaterialTextures::paintLayers() {
   for (std::size_t i; (i = nextLayer_++) < kLayers;) {
-    layers_[i] = paintMaterialLayer(i);
+    std::vector<texgen::Texture> levels{paintMaterialLayer(i)};
+    while (levels.back().size > 1) levels.push_back(halved(levels.back()));
+    layers_[i] = std::move(levels);
     painted_[i].store(true, std::memory_order_release);
   }
 }
 
 void MaterialTextures::upload(std::size_t layer) {
-  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer), kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                  layers_[layer].rgba.data());
+  for (std::size_t level = 0; level < layers_[layer].size(); ++level) {
+    const texgen::Texture& t = layers_[layer][level];
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(level), 0, 0, static_cast<GLint>(layer), t.size, t.size, 1,
+                    GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+  }
   layers_[layer] = {};  // the driver has its copy
   uploaded_[layer] = true;
 }
@@ -72,10 +97,7 @@ bool MaterialTextures::update() {
   for (std::size_t i = 0; i < kLayers; ++i)
     if (!uploaded_[i] && painted_[i].load(std::memory_order_acquire)) upload(i);
   complete_ = std::all_of(uploaded_.begin(), uploaded_.end(), [](bool b) { return b; });
-  if (complete_) {
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    sys::releaseFreedMemory();  // what the painters worked in
-  }
+  if (complete_) sys::releaseFreedMemory();  // what the painters worked in
   glActiveTexture(GL_TEXTURE0);
   return complete_;
 }

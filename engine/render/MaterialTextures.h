@@ -25,8 +25,8 @@ class MaterialTextures {
   ~MaterialTextures();
   MaterialTextures(const MaterialTextures&) = delete;
   MaterialTextures& operator=(const MaterialTextures&) = delete;
-  // Uploads the layers painted since the last call (their mip levels once all are in); true once every
-  // layer is. Cheap when there is nothing new.
+  // Uploads the layers painted since the last call, each with its mip levels; true once every layer
+  // is. Cheap when there is nothing new.
   bool update();
   // Waits for the painting and uploads everything.
   void finish();
@@ -37,8 +37,9 @@ class MaterialTextures {
   void upload(std::size_t layer);
 
   gl::Texture texture_;
-  // Written by the painters: a layer's pixels, then its flag; the layer is the renderer's after that.
-  std::vector<texgen::Texture> layers_;
+  // Written by the painters: a layer's mip levels, largest first, then its flag; the layer is the
+  // renderer's after that.
+  std::vector<std::vector<texgen::Texture>> layers_;
   std::unique_ptr<std::atomic<bool>[]> painted_;
   std::atomic<std::size_t> nextLayer_{0};
   std::vector<bool> uploaded_;

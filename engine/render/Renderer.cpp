@@ -46,7 +46,9 @@ void Renderer::render(const RenderFrame& frame, const OutputTarget& output, cons
                       Shading shading) {
   // After each frame the game shows, one more program is compiled ahead, so that the frame just drawn
   // is on the screen while the driver works.
-  if (loading_ == LookLoading::InBackground && frames_ > 0) warmUp(frame.quality, output);
+  if (loading_ == LookLoading::InBackground && frames_ > 0 && warmQuality_ != frame.quality &&
+      !warmUp(frame.quality, output))
+    warmQuality_ = frame.quality;
   ++frames_;
   const RenderTarget& target = sceneTarget(qualitySettings(frame.quality), output);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());

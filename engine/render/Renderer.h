@@ -57,6 +57,7 @@ class Renderer {
   LookLoading loading_;
   bool upscaleWarm_ = false;
   long frames_ = 0;
+  int warmQuality_ = -1;  // the quality whose programs are all ready
   FlushPacing pacing_;
   SceneRenderer scene_;
   UiPass ui_;

@@ -96,7 +96,7 @@ SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
   auto at = [this](const char* name) { return program.uniform(name); };
   u = {at("u_viewProjection"), at("u_model"),          at("u_normalMatrix"), at("u_cameraPosition"),
        at("u_ambient"),        at("u_lightPosition"),  at("u_lightColor"),   at("u_lightDirection"),
-       at("u_lightCone"),      at("u_fogColor"),       at("u_fogRange"),     at("u_pixelToUv"),
+       at("u_lightCone"),      at("u_lightOpen"),      at("u_fogColor"),       at("u_fogRange"),     at("u_pixelToUv"),
        at("u_vignette"),       at("u_grainSteps"),     at("u_time"),
        at("u_occlusionScale"), at("u_occlusionOffset")};
   program.use();
@@ -130,7 +130,7 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots
 SceneRenderer::LitProgram& SceneRenderer::coveringProgram(int spots, int points) {
   const unsigned effects = values_.effects;
   const int lights = lightsAt(values_.quality);
-  if (spots <= 1 && points <= lights - 1) return litProgram(effects, 1, lights - 1);
+  if (spots <= 1 && spots + points <= lights) return litProgram(effects, std::min(lights, 1), lights - std::min(lights, 1));
   if (spots + points <= lights) return litProgram(effects, spots, lights - spots);
   return litProgram(effects, spots, points);
 }
@@ -275,14 +275,12 @@ struct WarmUse {
 };
 
 // What warmUp compiles at a quality shading `lights` lights at once, in its order: the depth pass's
-// program, alone and asking whether boxes show (BoxOcclusion); then the two lit programs that serve
-// every draw (see coveringProgram) for the opaque pass and for the blended one.
+// program, alone and asking whether boxes show (BoxOcclusion); then the lit program that serves every
+// draw (see coveringProgram) for the opaque pass and for the blended one.
 std::vector<WarmUse> warmUses(int lights) {
-  std::vector<WarmUse> uses{{WarmPass::Depth}, {WarmPass::DepthAsked}};
-  const int spotSlots = std::min(lights, 1);
-  for (const WarmPass pass : {WarmPass::Lit, WarmPass::Blended})
-    for (const int spots : {spotSlots, 0}) uses.push_back({pass, spots, lights - spots});
-  return uses;
+  const int spots = std::min(lights, 1);
+  return {{WarmPass::Depth}, {WarmPass::DepthAsked}, {WarmPass::Lit, spots, lights - spots},
+          {WarmPass::Blended, spots, lights - spots}};
 }
 
 }  // namespace
@@ -380,7 +378,11 @@ void SceneRenderer::prepareFrame(const RenderFrame& frame, const glm::mat4& view
     // Colours are authored in sRGB: light in linear terms, as the shader does with surface colours.
     lights_.color[i] = l.color * l.color * l.intensity;
     lights_.direction[i] = glm::normalize(l.direction);
-    lights_.cone[i] = glm::vec4(ramp(edge, inner), ramp(inner, 1.0f));
+    // A point light's ramps stay at 1 and 0.5 wherever it shines, should it take a spot slot.
+    const bool spotLight = l.type == LightType::Spot;
+    lights_.cone[i] = spotLight ? glm::vec4(ramp(edge, inner), ramp(inner, 1.0f)) : glm::vec4(0, 1, 0, 0.5f);
+    // A torch shone straight in loses half as much to the house's closed places as a lamp does.
+    lights_.open[i] = spotLight ? glm::vec2(0.5f) : glm::vec2(0, 1);
     lights_.halfAngle[i] = half;
   }
   stats.lights = lights_.count;
@@ -415,16 +417,21 @@ void SceneRenderer::uploadFrameValues(const Uniforms& u) const {
 }
 
 void SceneRenderer::uploadLights(const LitProgram& lit, std::uint32_t mask) const {
-  // The program's spot slots, then its point slots; slots no light of the mask takes stay dark.
+  // The program's spot slots, then its point slots, then the spot slots left for the point lights that
+  // do not fit; slots no light of the mask takes stay dark.
   FrameLights used;
+  const int spotsUsed = std::popcount(mask & ((1u << lights_.spots) - 1));
   int spot = 0, point = lit.spots;
+  int overflow = std::max(std::popcount(mask) - spotsUsed - lit.points, 0);
   for (int i = 0; i < lights_.count; ++i) {
     if ((mask & (1u << i)) == 0) continue;
-    const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(i < lights_.spots ? spot++ : point++);
+    const bool inSpotSlot = i < lights_.spots || overflow-- > 0;
+    const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(inSpotSlot ? spot++ : point++);
     used.position[to] = lights_.position[from];
     used.color[to] = lights_.color[from];
     used.direction[to] = lights_.direction[from];
     used.cone[to] = lights_.cone[from];
+    used.open[to] = lights_.open[from];
   }
   const int slots = lit.spots + lit.points;
   if (slots == 0) return;
@@ -433,6 +440,7 @@ void SceneRenderer::uploadLights(const LitProgram& lit, std::uint32_t mask) cons
   glUniform3fv(u.lightColor, slots, glm::value_ptr(used.color[0]));
   glUniform3fv(u.lightDirection, slots, glm::value_ptr(used.direction[0]));
   glUniform4fv(u.lightCone, slots, glm::value_ptr(used.cone[0]));
+  glUniform2fv(u.lightOpen, slots, glm::value_ptr(used.open[0]));
 }
 
 SceneRenderer::Transform SceneRenderer::litFor(const MeshInstance& m) {

@@ -64,7 +64,7 @@ class SceneRenderer {
  private:
   struct Uniforms {
     GLint viewProjection, model, normalMatrix, cameraPosition, ambient, lightPosition, lightColor, lightDirection,
-        lightCone, fogColor, fogRange, pixelToUv, vignette, grainSteps, time, occlusionScale, occlusionOffset;
+        lightCone, lightOpen, fogColor, fogRange, pixelToUv, vignette, grainSteps, time, occlusionScale, occlusionOffset;
   };
   // One compiled combination of the quality's effects and a draw's numbers of spot and point lights.
   struct LitProgram {
@@ -93,6 +93,7 @@ class SceneRenderer {
     int count = 0;
     int spots = 0;
     std::array<glm::vec4, shaders::kMaxLights> position{}, cone{};
+    std::array<glm::vec2, shaders::kMaxLights> open{};  // in a spot slot: a + b * the house's openness
     std::array<glm::vec3, shaders::kMaxLights> color{}, direction{};
     std::array<float, shaders::kMaxLights> halfAngle{};  // spot lights' cones, radians
   };
@@ -110,12 +111,13 @@ class SceneRenderer {
   LitProgram& litProgram(unsigned effects, int spots, int points);
   // Whether every program warmUp compiles for frames at `quality` is ready.
   bool warm(int quality) const;
-  // A game frame lights every draw through one of the quality's two largest programs, one spot light
-  // and the rest point lights or all point lights, the slots its lights leave lit by nothing (which
-  // adds exactly nothing): two programs for each blend state to compile, not one per mix of lights.
-  // Measured against one per mix, this costs a few per cent of a frame's time on llvmpipe and saves
-  // it seven programs (over a second of the menu's first moments); a light-count loop in one program
-  // cost about 14 %. Pictures that wait (screenshots, tests) use the program of each draw's own mix.
+  // A game frame lights every draw with at most one spot light through the quality's largest program
+  // with one spot slot, the slots its lights leave lit by nothing (which adds exactly nothing), a
+  // point light in the spot slot when the point slots are full: one program for each blend state to
+  // compile, not one per mix of lights. Measured against one per mix, this costs a few per cent of a
+  // frame's time on llvmpipe and saves it eight programs (over a second of the menu's first moments);
+  // a light-count loop in one program cost about 14 %. Pictures that wait (screenshots, tests) use the
+  // program of each draw's own mix.
   LitProgram& coveringProgram(int spots, int points);
   void prepareFrame(const RenderFrame& frame, const glm::mat4& viewProjection, int width, int height,
                     SceneStats& stats);

@@ -80,6 +80,7 @@ uniform vec4 u_lightPosition[LIGHT_SLOTS];   // xyz, 1 / range squared
 uniform vec3 u_lightColor[LIGHT_SLOTS];      // rgb * intensity, linear
 uniform vec3 u_lightDirection[LIGHT_SLOTS];  // spot lights: where the cone points
 uniform vec4 u_lightCone[LIGHT_SLOTS];       // spot lights: the soft edge's and the hot spot's ramps (scale, offset)
+uniform vec2 u_lightOpen[LIGHT_SLOTS];       // spot slots: how much of the light the house's openness lets through, a + b * open
 uniform vec3 u_fogColor;                    // linear
 uniform vec2 u_fogRange;                    // start, 1 / (end - start)
 uniform vec2 u_pixelToUv;                   // 1 / the view's size in pixels
@@ -144,14 +145,15 @@ void main() {
   float rim = 1.0 - max(dot(N, V), 0.0);
   sheen = v_surface.z * rim * rim * rim * 0.5;
 
-  // A torch's beam: a soft edge, and a hot spot in the middle over a dimmer spill.
+  // A torch's beam: a soft edge, and a hot spot in the middle over a dimmer spill. A spot slot takes a
+  // point light too: its ramps flat at 1 and 0.5 make the beam's factor exactly 1, its a, b are 0, 1.
   for (int i = 0; i < SPOT_LIGHTS; ++i) {
     vec3 L;
     float strength = falloff(i, L);
     float along = dot(-L, u_lightDirection[i]);
     vec2 t = clamp(along * u_lightCone[i].xz + u_lightCone[i].yw, 0.0, 1.0);
     vec2 s = t * t * (3.0 - 2.0 * t);
-    addLight(i, L, strength * s.x * (0.6 + 0.8 * s.y) * (0.5 + 0.5 * open));
+    addLight(i, L, strength * s.x * (0.6 + 0.8 * s.y) * (u_lightOpen[i].x + u_lightOpen[i].y * open));
   }
   for (int i = SPOT_LIGHTS; i < LIGHTS; ++i) {
     vec3 L;

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "OffscreenFixture.h"
+#include "engine/render/Quality.h"
 
 namespace dh::testing {
 namespace {
@@ -72,29 +74,42 @@ int largestDifference(const PixelImage& a, const PixelImage& b) {
   return most;
 }
 
-TEST_F(LightingTest, AGameFrameLightsThroughProgramsWithSpareLightSlotsAndLooksTheSame) {
-  // The game lights every draw through a program with as many slots as the quality shades or more
-  // (the spare ones dark), not one of each draw's own mix: a wall in a spot light, a box beside it in
-  // a point light, a pane before them both.
+TEST_F(LightingTest, AGameFrameLightsThroughOneProgramWithSpareLightSlotsAndLooksTheSame) {
+  // The game lights every draw through one program with a spot slot and the quality's other slots
+  // for point lights (the spare ones dark; a point light in the spot slot when the point slots are
+  // full), not one of each draw's own mix: a wall, a box beside it, a pane before them both; lit by a
+  // spot light and a lamp, then by as many lamps as the quality shades and no spot light.
   RenderFrame frame = darkFrame();
   frame.meshes.push_back(box({0, 0, 5}, {20, 20, 0.2f}));
   frame.meshes.push_back(box({1.5f, -0.5f, 3.5f}, {0.8f, 0.8f, 0.8f}, {0.7f, 0.5f, 0.3f, 1}));
   frame.meshes.push_back(box({-0.8f, 0, 2.5f}, {1, 1, 0.05f}, {0.5f, 0.6f, 0.8f, 0.5f}));
-  frame.lights.push_back(spotFromCamera(glm::normalize(glm::vec3(-0.5f, 0, 1))));  // left of the box
-  Light lamp;
-  lamp.position = {2.5f, 0.5f, 2.5f};
-  lamp.range = 4;
-  lamp.color = {1, 0.8f, 0.5f};
-  lamp.floor = 0;
-  frame.lights.push_back(lamp);
-  const PixelImage exact = render(frame, kWidth, kHeight);
-
-  renderer.emplace(LookLoading::InBackground);
-  renderer->finishLook();
-  warmUp(frame.quality, kWidth, kHeight);
-  EXPECT_LE(largestDifference(render(frame, kWidth, kHeight), exact), 1);
-  EXPECT_GT(meanBrightness(exact, pixelOf({1.5f, -0.5f, 3.1f}).x, pixelOf({1.5f, -0.5f, 3.1f}).y, 1), 10.0f)
-      << "the lamp lights the box";
+  const auto lamp = [](glm::vec3 at) {
+    Light l;
+    l.position = at;
+    l.range = 6;
+    l.color = {1, 0.8f, 0.5f};
+    l.floor = 0;
+    return l;
+  };
+  std::vector<Light> lamps;
+  for (int i = 0; i < qualitySettings(frame.quality).maxLights; ++i)
+    lamps.push_back(lamp({-2.0f + 0.8f * static_cast<float>(i), 0.5f, 2.5f}));
+  const std::vector<Light> cases[] = {
+      {spotFromCamera(glm::normalize(glm::vec3(-0.5f, 0, 1))), lamp({2.5f, 0.5f, 2.5f})},  // left of the box
+      lamps,
+  };
+  for (const std::vector<Light>& lights : cases) {
+    SCOPED_TRACE(lights.size());
+    frame.lights = lights;
+    renderer.emplace(LookLoading::Wait);
+    const PixelImage exact = render(frame, kWidth, kHeight);
+    renderer.emplace(LookLoading::InBackground);
+    renderer->finishLook();
+    warmUp(frame.quality, kWidth, kHeight);
+    EXPECT_LE(largestDifference(render(frame, kWidth, kHeight), exact), 1);
+    EXPECT_GT(meanBrightness(exact, pixelOf({1.5f, -0.5f, 3.1f}).x, pixelOf({1.5f, -0.5f, 3.1f}).y, 1), 10.0f)
+        << "a lamp lights the box";
+  }
 }
 
 TEST_F(LightingTest, AGameFrameBeforeItsProgramsAreReadyShowsTheClearColourAndTheUiOnly) {
