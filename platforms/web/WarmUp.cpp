@@ -76,6 +76,10 @@ OutputTarget WarmUp::target(const PageCanvas& canvas) {
 
 void WarmUp::beforeScene(GameView& view, const PageCanvas& canvas) {
   if (lightCounts_) return;
+  // The programs first, one a frame while the scene loads (the loader's file reads go through this
+  // thread), so that the GPU builds them then rather than after; the made-up scene needs them warm to be
+  // drawn at all.
+  if (view.warmUp(target(canvas))) return;
   lightCounts_ = true;
   drawLightCounts(view, madeUpScene(RenderFrame{}.quality), target(canvas), 0, kSpotsWhileLoading);
   glFlush();
