@@ -1,5 +1,9 @@
 #pragma once
-// Triangles uploaded to the GPU in the scene vertex layout.
+// Triangles uploaded to the GPU in the scene vertex layout, packed: normals in 10 bits a component,
+// indices in 16 bits where the mesh has few enough vertices, so that the copy the driver keeps (in the
+// game's own memory, with a software renderer) is a sixth smaller.
+#include <cstdint>
+
 #include "engine/render/GlObjects.h"
 #include "engine/render/ShapeMesh.h"
 
@@ -14,9 +18,13 @@ struct GpuMesh {
   gl::Buffer vertices;
   gl::Buffer indices;
   GLsizei indexCount = 0;
+  GLenum indexType = GL_UNSIGNED_INT;
 
   GpuMesh(const MeshData& data, VertexLook look);
   void draw() const;
 };
+
+// A unit normal as the four signed 10-10-10-2 normalised components of GL_INT_2_10_10_10_REV.
+std::uint32_t packNormal(glm::vec3 n);
 
 }  // namespace dh
