@@ -55,6 +55,7 @@ format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 -n 1 -P $(JOBS) clang-format --dry-run --Werror --ferror-limit=1
 
 test: build-test build-clang web
+	@$(MAKE) --no-print-directory format-check
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory tidy
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60

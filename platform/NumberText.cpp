@@ -22,7 +22,8 @@ std::string floatText(float value) {
   std::replace(buf, end, 'e', 'E');
   return std::string(buf, end);
 #else  // a standard library with no floating-point to_chars (the browser build's): the same text from printf
-  return std::string(buf, std::min<std::size_t>(std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value)), sizeof buf - 1));
+  return std::string(
+      buf, std::min<std::size_t>(std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value)), sizeof buf - 1));
 #endif
 }
 

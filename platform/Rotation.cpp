@@ -1,7 +1,7 @@
 // Rotations as the game's content reads and writes them: Euler angles applied z, then x, then y.
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
-#include <cmath>
 
 #include "platform/Math.h"
 
@@ -21,9 +21,7 @@ Quat axisTurn(Vec3 axis, float degrees) { return glm::angleAxis(glm::radians(deg
 
 }  // namespace
 
-Quat eulerToQuat(Vec3 d) {
-  return axisTurn({0, 1, 0}, d.y) * axisTurn({1, 0, 0}, d.x) * axisTurn({0, 0, 1}, d.z);
-}
+Quat eulerToQuat(Vec3 d) { return axisTurn({0, 1, 0}, d.y) * axisTurn({1, 0, 0}, d.x) * axisTurn({0, 0, 1}, d.z); }
 
 Vec3 quatToEuler(Quat q) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));  // m[col][row]

@@ -37,10 +37,12 @@ const std::function<void(Script&)>* ScriptType::operation(const std::string& n) 
 bool isReferenceKind(ValueKind k) { return k >= ValueKind::Object; }
 
 const char* kindName(ValueKind k) {
-  static const char* const names[] = {"bool", "int", "float", "string", "vector2", "vector3", "colour",
-                                      "rotation", "object", "animation controller", "sound source",
-                                      "image", "text label", "toggle", "slider", "rectangle", "joystick",
-                                      "character mover", "rigid body", "hinge joint", "script"};
+  static const char* const names[] = {
+      "bool",         "int",      "float",           "string",     "vector2",
+      "vector3",      "colour",   "rotation",        "object",     "animation controller",
+      "sound source", "image",    "text label",      "toggle",     "slider",
+      "rectangle",    "joystick", "character mover", "rigid body", "hinge joint",
+      "script"};
   return names[static_cast<int>(k)];
 }
 

@@ -44,7 +44,7 @@ const char* kindName(ValueKind k);
 using Value = std::variant<bool, int, float, std::string, Vec2, Vec3, Color, Quat, void*>;
 
 struct FieldInfo {
-  std::string name;      // as the game names it (may contain İ and ı)
+  std::string name;  // as the game names it (may contain İ and ı)
   ValueKind kind{};
   bool isList = false;
   // For script references: the referred type. Fetched when asked, since script types refer to each
@@ -139,8 +139,8 @@ class ScriptTypeBuilder {
     type_.create = [] { return std::unique_ptr<Script>(new S()); };
     // An inherited handler is still Script's own (a pointer to a member of Script).
     using Handler = void (Script::*)(const PointerEvent&);
-    type_.hearsPointers = !std::is_same_v<decltype(&S::onPointerDown), Handler> ||
-                          !std::is_same_v<decltype(&S::onPointerUp), Handler>;
+    type_.hearsPointers =
+        !std::is_same_v<decltype(&S::onPointerDown), Handler> || !std::is_same_v<decltype(&S::onPointerUp), Handler>;
   }
 
   // A field may be a member the script inherits from a base class.
@@ -148,7 +148,7 @@ class ScriptTypeBuilder {
   template <class M, class B>
     requires std::is_base_of_v<B, S>
   ScriptTypeBuilder& field(std::string name, M B::*member) {
-  // clang-format on
+    // clang-format on
     using Elem = typename detail::ElementOf<M>::type;
     FieldInfo f;
     f.name = std::move(name);

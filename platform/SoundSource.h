@@ -36,7 +36,7 @@ class SoundSource {
   virtual bool playOnEnable() const = 0;
 
   virtual const std::string& clipName() const = 0;
-  virtual float clipLength() const = 0;  // seconds at pitch 1
+  virtual float clipLength() const = 0;    // seconds at pitch 1
   virtual float playbackTime() const = 0;  // seconds into the clip
 };
 

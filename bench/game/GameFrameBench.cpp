@@ -45,8 +45,7 @@ void scriptSteps(const dh::Runtime& rt) {
     if (!s->enabled() || !s->object().activeInHierarchy()) continue;
     try {
       s->update();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
 }
 

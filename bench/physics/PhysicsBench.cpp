@@ -44,8 +44,8 @@ void BM_Raycast(benchmark::State& state) {
   std::vector<std::pair<glm::vec3, glm::vec3>> rays;
   for (int i = 0; i < 1024; ++i) {
     const float a = angle(random), p = pitch(random);
-    rays.push_back({{coordinate(random), 1.6f, coordinate(random)},
-                    glm::normalize(glm::vec3(std::cos(a), p, std::sin(a)))});
+    rays.push_back(
+        {{coordinate(random), 1.6f, coordinate(random)}, glm::normalize(glm::vec3(std::cos(a), p, std::sin(a)))});
   }
   std::size_t i = 0, hits = 0;
   for (auto _ : state) {

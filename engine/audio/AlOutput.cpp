@@ -20,11 +20,17 @@ class QuietStderr {
   QuietStderr() : saved_(dup(STDERR_FILENO)) {
     std::fflush(stderr);
     const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) { dup2(null, STDERR_FILENO); close(null); }
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
   }
   ~QuietStderr() {
     std::fflush(stderr);
-    if (saved_ >= 0) { dup2(saved_, STDERR_FILENO); close(saved_); }
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
   }
   QuietStderr(const QuietStderr&) = delete;
   QuietStderr& operator=(const QuietStderr&) = delete;
@@ -34,7 +40,9 @@ class QuietStderr {
 };
 
 void toAl(Vec3 v, ALfloat* out) {
-  out[0] = v.x; out[1] = v.y; out[2] = -v.z;  // left-handed world → right-handed OpenAL
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = -v.z;  // left-handed world → right-handed OpenAL
 }
 
 }  // namespace
@@ -101,9 +109,8 @@ ALuint AlOutput::bufferFor(const std::string& clipName, ClipLibrary& clips) {
   const Clip* clip = clips.readyClip(clipName);
   if (!clip) return 0;
   std::vector<std::int16_t> pcm(clip->samples.size());
-  std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(), [](float s) {
-    return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
+  std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(),
+                 [](float s) { return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(std::int16_t)), clip->sampleRate);
@@ -169,7 +176,10 @@ void AlOutput::follow(std::size_t index, const Source& source, ClipLibrary& clip
 
 void AlOutput::dropVoices() {
   for (Voice& voice : voices_)
-    if (voice.id) { alSourceStop(voice.id); alDeleteSources(1, &voice.id); }
+    if (voice.id) {
+      alSourceStop(voice.id);
+      alDeleteSources(1, &voice.id);
+    }
   voices_.clear();
 }
 

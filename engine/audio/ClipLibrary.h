@@ -21,7 +21,7 @@ namespace dh::audio {
 
 class ClipLibrary {
  public:
-  ClipLibrary();  // the game's clips
+  ClipLibrary();   // the game's clips
   ~ClipLibrary();  // lets the background thread finish the clip in hand
   ClipLibrary(const ClipLibrary&) = delete;
   ClipLibrary& operator=(const ClipLibrary&) = delete;

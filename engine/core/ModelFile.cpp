@@ -1,9 +1,9 @@
 #include "engine/core/ModelFile.h"
 
 #include <cmath>
-#include <optional>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/SceneNumber.h"
@@ -39,13 +39,15 @@ struct Reader {
   std::vector<int> whole(const json& j, const std::string& what, std::size_t per, int lo, int hi) const {
     if (!j.is_array() || j.empty() || j.size() % per != 0)
       fail("'" + what + "' must be a non-empty array of " + std::to_string(per) + "s of whole numbers");
-    if (j.size() / per > kMostVertices) fail("'" + what + "' has more than " + std::to_string(kMostVertices) + " entries");
+    if (j.size() / per > kMostVertices)
+      fail("'" + what + "' has more than " + std::to_string(kMostVertices) + " entries");
     std::vector<int> out;
     out.reserve(j.size());
     for (const json& v : j) {
       const auto i = sceneInt(v);
       if (!i || *i < lo || *i > hi)
-        fail("'" + what + "' holds " + v.dump() + ", not a whole number in " + std::to_string(lo) + ".." + std::to_string(hi));
+        fail("'" + what + "' holds " + v.dump() + ", not a whole number in " + std::to_string(lo) + ".." +
+             std::to_string(hi));
       out.push_back(*i);
     }
     return out;
@@ -55,7 +57,8 @@ struct Reader {
     std::vector<float> out;
     for (const json& v : j) {
       const auto f = sceneFloat(v);
-      if (!f || *f < lo || *f > hi) fail("'" + what + "' must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
+      if (!f || *f < lo || *f > hi)
+        fail("'" + what + "' must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
       out.push_back(*f);
     }
     return out;
@@ -67,7 +70,8 @@ struct Reader {
     const std::vector<float> c = numbers(at(j, "color", where), where + " color", 4, 0, 1);
     s.color = {c[0], c[1], c[2], c[3]};
     const json& material = at(j, "material", where);
-    const std::optional<Material> named = material.is_string() ? materialNamed(material.get<std::string>()) : std::nullopt;
+    const std::optional<Material> named =
+        material.is_string() ? materialNamed(material.get<std::string>()) : std::nullopt;
     if (!named) fail(where + " has no material of the game's: " + material.dump());
     s.material = *named;
     // Half the extent, in millimetres, and one more for rounding.
@@ -75,8 +79,9 @@ struct Reader {
     constexpr int kFarthest = 100000;  // 100 m, as far as 'size' may reach
     const std::vector<int> p = whole(at(j, "positions", where), where + " positions", 3, -kFarthest, kFarthest);
     const std::vector<int> n = whole(at(j, "normals", where), where + " normals", 3, -1000, 1000);
-    if (n.size() != p.size()) fail(where + " has " + std::to_string(p.size() / 3) + " positions but " +
-                                   std::to_string(n.size() / 3) + " normals");
+    if (n.size() != p.size())
+      fail(where + " has " + std::to_string(p.size() / 3) + " positions but " + std::to_string(n.size() / 3) +
+           " normals");
     for (std::size_t i = 0; i < p.size(); i += 3) {
       const Vec3 at(static_cast<float>(p[i]), static_cast<float>(p[i + 1]), static_cast<float>(p[i + 2]));
       if (glm::any(glm::greaterThan(glm::abs(at), reach))) fail(where + " has a position outside 'size'");

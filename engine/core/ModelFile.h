@@ -26,8 +26,8 @@ struct ModelError : std::runtime_error {
 struct ModelSurface {
   Color color{1, 1, 1, 1};
   Material material = Material::Plaster;  // read from its name once, at load
-  std::vector<Vec3> positions;  // metres
-  std::vector<Vec3> normals;    // unit length
+  std::vector<Vec3> positions;            // metres
+  std::vector<Vec3> normals;              // unit length
   std::vector<std::uint32_t> triangles;
 };
 

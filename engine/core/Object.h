@@ -102,7 +102,7 @@ class Object final : public SceneObject {
   CharacterMover* mover_ = nullptr;
   RigidBody* body_ = nullptr;
   HingeJoint* hinge_ = nullptr;
-  void* uiNode = nullptr;    // the UI system's node for this object, if any
+  void* uiNode = nullptr;  // the UI system's node for this object, if any
 
  private:
   // The world transform and the shown-in-hierarchy state are kept until this object or one above it

@@ -97,7 +97,8 @@ float PrefsFile::getFloat(const std::string& key, float fallback) const {
 
 void PrefsFile::setInt(const std::string& key, int value) {
   if (!validPrefKey(key)) {
-    std::cerr << "dreadhouse: preference key '" << sys::printable(key) << "' refused: keys are visible ASCII without '='\n";
+    std::cerr << "dreadhouse: preference key '" << sys::printable(key)
+              << "' refused: keys are visible ASCII without '='\n";
     return;
   }
   values_[key] = value;
@@ -106,7 +107,8 @@ void PrefsFile::setInt(const std::string& key, int value) {
 
 void PrefsFile::setFloat(const std::string& key, float value) {
   if (!validPrefKey(key) || !validPrefFloat(value)) {
-    std::cerr << "dreadhouse: preference " << sys::printable(key) << " = " << value << " refused: keys are visible ASCII without '=', "
+    std::cerr << "dreadhouse: preference " << sys::printable(key) << " = " << value
+              << " refused: keys are visible ASCII without '=', "
               << "values finite and at most " << kLargestPrefFloat << " either way\n";
     return;
   }

@@ -19,8 +19,8 @@ using PrefValues = std::map<std::string, PrefValue>;
 inline constexpr float kLargestPrefFloat = 1e6f;
 
 struct ParsedPrefs {
-  PrefValues values;           // every line that reads
-  std::vector<int> badLines;   // the numbers (from 1) of those that do not
+  PrefValues values;          // every line that reads
+  std::vector<int> badLines;  // the numbers (from 1) of those that do not
 };
 
 ParsedPrefs parsePrefs(std::string_view text);

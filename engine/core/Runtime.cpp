@@ -105,7 +105,8 @@ void Runtime::runStep(Script& s, const char* step, const std::function<void()>& 
   try {
     fn();
   } catch (const Fault& f) {
-    reportFault(s.scriptType().name + "." + step + ": " + f.what(), "on '" + static_cast<Object&>(s.object()).path() + "'");
+    reportFault(s.scriptType().name + "." + step + ": " + f.what(),
+                "on '" + static_cast<Object&>(s.object()).path() + "'");
   }
 }
 

@@ -137,7 +137,7 @@ class Runtime final : public Engine, public ActivationListener {
   std::multimap<std::string, Object*> byName_;
   std::vector<Object*> mainCameras_;  // objects with a main camera, in scene order
   std::vector<Object*> animated_;     // objects with an animator, in scene order
-  std::vector<Script*> order_;  // creation and update order
+  std::vector<Script*> order_;        // creation and update order
   std::map<const ScriptType*, std::vector<Script*>> byType_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<std::pair<Object*, Object*>> contacts_;

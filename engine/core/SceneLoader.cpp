@@ -40,7 +40,9 @@ Object* ObjectIndex::find(const std::string& path, std::string* why) const {
   const auto [lo, hi] = byName_.equal_range(path);
   const auto n = std::distance(lo, hi);
   if (n == 1) return lo->second;
-  if (why) *why = n == 0 ? "no object '" + path + "'" : "the name '" + path + "' is shared by " + std::to_string(n) + " objects";
+  if (why)
+    *why =
+        n == 0 ? "no object '" + path + "'" : "the name '" + path + "' is shared by " + std::to_string(n) + " objects";
   return nullptr;
 }
 
@@ -52,7 +54,10 @@ Object* ObjectIndex::findBelow(Object* base, const std::string& relative) {
     if (part.empty()) continue;
     Object* next = nullptr;
     for (Object* c : o->children())
-      if (c->name() == part) { next = c; break; }
+      if (c->name() == part) {
+        next = c;
+        break;
+      }
     o = next;
   }
   return o;
@@ -90,7 +95,8 @@ void checkKeys(const Context& cx, const json& j, std::initializer_list<const cha
 float num(const Context& cx, const json& j, const std::string& key) {
   if (!j.is_number()) cx.fail("'" + key + "' must be a number");
   const auto v = sceneFloat(j);
-  if (!v) cx.fail("'" + key + "' is out of range (at most " + std::to_string(int(kLargestSceneNumber)) + " either way)");
+  if (!v)
+    cx.fail("'" + key + "' is out of range (at most " + std::to_string(int(kLargestSceneNumber)) + " either way)");
   return *v;
 }
 
@@ -293,8 +299,8 @@ LightDesc parseLight(const Context& cx, const json& j) {
 SoundDesc parseSound(const Context& cx, const json& j) {
   using D = SoundDesc;
   D s = readKeys(cx, j, "sound", Key{"clip", &D::clip}, Key{"volume", &D::volume}, Key{"pitch", &D::pitch},
-                       Key{"loop", &D::loop}, Key{"playOnEnable", &D::playOnEnable}, Key{"spatial", &D::spatial},
-                       Key{"mute", &D::mute}, Key{"enabled", &D::enabled});
+                 Key{"loop", &D::loop}, Key{"playOnEnable", &D::playOnEnable}, Key{"spatial", &D::spatial},
+                 Key{"mute", &D::mute}, Key{"enabled", &D::enabled});
   if (s.clip.empty()) cx.fail("a sound needs a clip");
   require(cx, s.volume >= 0 && s.pitch > 0, "sound 'volume' must not be negative, 'pitch' must be above 0");
   return s;
@@ -346,11 +352,11 @@ struct Builder {
     cx.object = (parent ? parentPath + "/" : "") + nameIt->get<std::string>();
     at = cx.object;
     static const std::initializer_list<const char*> keys = {
-        "name", "tag", "active", "position", "rotation", "scale", "static", "children", "scripts", "mesh",
-        "collider", "body", "hinge", "mover", "camera", "light", "sound", "pose", "animator"};
+        "name",     "tag",  "active", "position", "rotation", "scale", "static", "children", "scripts", "mesh",
+        "collider", "body", "hinge",  "mover",    "camera",   "light", "sound",  "pose",     "animator"};
     checkKeys(cx, j, keys, "the object", kUiKeys);
-    auto obj = std::make_unique<Object>(nameIt->get<std::string>(), value<std::string>(cx, j, "tag", "Untagged"),
-                                        listener);
+    auto obj =
+        std::make_unique<Object>(nameIt->get<std::string>(), value<std::string>(cx, j, "tag", "Untagged"), listener);
     Object* o = obj.get();
     if (parent) parent->addChild(o);
     o->setActiveSilently(value(cx, j, "active", true));
@@ -390,8 +396,8 @@ struct Builder {
         json fields = json::object();
         if (const auto f = sj.find("fields"); f != sj.end()) fields = std::move(*f);
         if (!fields.is_object()) cx.fail("the fields of " + t->name + " must be an object");
-        out.scripts.push_back({o, t, value(cx, sj, "enabled", true),
-                               static_cast<int>(value(cx, sj, "order", 0.0f)), std::move(fields)});
+        out.scripts.push_back(
+            {o, t, value(cx, sj, "enabled", true), static_cast<int>(value(cx, sj, "order", 0.0f)), std::move(fields)});
       }
     }
     if (const auto c = j.find("children"); c != j.end()) {

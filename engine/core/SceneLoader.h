@@ -48,7 +48,7 @@ struct PendingScript {
 struct LoadedScene {
   std::string file;
   std::string name;
-  std::optional<FloorBands> floors;  // none: a scene of no storeys
+  std::optional<FloorBands> floors;              // none: a scene of no storeys
   std::vector<std::unique_ptr<Object>> objects;  // scene order
   std::vector<nlohmann::json> extra;             // per object: the UI keys, or null
   std::vector<PendingScript> scripts;

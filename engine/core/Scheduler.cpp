@@ -91,4 +91,3 @@ void Scheduler::clear() {
 }
 
 }  // namespace dh
-

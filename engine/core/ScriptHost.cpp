@@ -33,7 +33,8 @@ void* ScriptHost::referent(Object& o, ValueKind kind, const ScriptType* type) {
 
 namespace {
 
-Value scalar(const FieldInfo& f, const json& j, const std::function<Object*(const std::string&, std::string& why)>& resolve,
+Value scalar(const FieldInfo& f, const json& j,
+             const std::function<Object*(const std::string&, std::string& why)>& resolve,
              const std::function<void(const std::string&)>& fail) {
   const auto numbers = [&](std::size_t n) {
     if (!j.is_array() || j.size() != n) fail("expected an array of " + std::to_string(n) + " numbers");

@@ -7,6 +7,6 @@
 namespace dh {
 
 inline constexpr std::array<const char*, 9> kUiKeys = {"canvas", "ui",     "image",    "text",   "button",
-                                                      "toggle", "slider", "joystick", "keyHint"};
+                                                       "toggle", "slider", "joystick", "keyHint"};
 
 }  // namespace dh

@@ -24,11 +24,11 @@ btTransform at(const btVector3& origin) { return btTransform(btQuaternion::getId
 
 }  // namespace
 
-CharacterMover::CharacterMover(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const CharacterSettings& settings,
-                               glm::vec3 centre)
-    : WorldObject(world, changes, owner, kCharacterGroup, glm::vec3(0.0f),
-                  std::make_unique<btCapsuleShape>(settings.radius,
-                                                   std::max(0.0f, settings.height - 2.0f * settings.radius))),
+CharacterMover::CharacterMover(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner,
+                               const CharacterSettings& settings, glm::vec3 centre)
+    : WorldObject(
+          world, changes, owner, kCharacterGroup, glm::vec3(0.0f),
+          std::make_unique<btCapsuleShape>(settings.radius, std::max(0.0f, settings.height - 2.0f * settings.radius))),
       settings_(settings),
       centre_(toBt(centre)) {
   // A kinematic body, so that rays find it and dynamic bodies collide with it.

@@ -16,18 +16,19 @@ namespace dh::physics {
 
 struct CharacterSettings {
   float radius = 0.3f;
-  float height = 2.0f;       // total, caps included
-  float stepHeight = 0.3f;   // the highest ledge it walks up onto
+  float height = 2.0f;      // total, caps included
+  float stepHeight = 0.3f;  // the highest ledge it walks up onto
   float slopeLimitDegrees = 45.0f;
-  float skinWidth = 0.02f;   // the gap it keeps from what it stands on or walks against
-  float pushMass = 70.0f;    // kg: how hard it pushes dynamic bodies it walks into
+  float skinWidth = 0.02f;  // the gap it keeps from what it stands on or walks against
+  float pushMass = 70.0f;   // kg: how hard it pushes dynamic bodies it walks into
 };
 
 // An upright capsule moved by explicit displacements, resolved at once by convex sweeps (collide and
 // slide, steps, staying on the floor). Its position is the capsule's centre.
 class CharacterMover : private WorldObject {
  public:
-  CharacterMover(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const CharacterSettings& settings, glm::vec3 centre);
+  CharacterMover(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const CharacterSettings& settings,
+                 glm::vec3 centre);
   ~CharacterMover() override;
 
   using WorldObject::enabled;

@@ -13,7 +13,8 @@ enum class ColliderKind {
 
 class Collider : public WorldObject {
  public:
-  Collider(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, ColliderKind kind, const Shape& shape, const Pose& pose);
+  Collider(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, ColliderKind kind, const Shape& shape,
+           const Pose& pose);
   ColliderKind kind() const { return kind_; }
 
  private:

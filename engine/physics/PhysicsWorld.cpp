@@ -39,8 +39,7 @@ namespace {
 
 template <class T>
 void erase(std::vector<std::unique_ptr<T>>& items, const T& item) {
-  items.erase(std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.get() == &item; }),
-              items.end());
+  items.erase(std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.get() == &item; }), items.end());
 }
 
 // A kinematic object's way from where the last substep left it to where the engine has set it.
@@ -77,7 +76,8 @@ PhysicsWorld::PhysicsWorld(const WorldSettings& settings)
 PhysicsWorld::~PhysicsWorld() = default;
 
 Collider& PhysicsWorld::addCollider(void* owner, ColliderKind kind, const Shape& shape, const Pose& pose) {
-  Collider& c = *colliders_.emplace_back(std::make_unique<Collider>(bullet_->world, bullet_->changes, owner, kind, shape, pose));
+  Collider& c =
+      *colliders_.emplace_back(std::make_unique<Collider>(bullet_->world, bullet_->changes, owner, kind, shape, pose));
   if (kind == ColliderKind::Kinematic) kinematics_.push_back(btRigidBody::upcast(&c.object()));
   return c;
 }
@@ -92,7 +92,8 @@ Hinge& PhysicsWorld::addHinge(RigidBody& body, glm::vec3 pivot, glm::vec3 axis, 
 }
 
 CharacterMover& PhysicsWorld::addCharacter(void* owner, const CharacterSettings& settings, glm::vec3 centre) {
-  CharacterMover& c = *characters_.emplace_back(std::make_unique<CharacterMover>(bullet_->world, bullet_->changes, owner, settings, centre));
+  CharacterMover& c = *characters_.emplace_back(
+      std::make_unique<CharacterMover>(bullet_->world, bullet_->changes, owner, settings, centre));
   kinematics_.push_back(btRigidBody::upcast(&c.object()));
   return c;
 }
@@ -147,9 +148,8 @@ void PhysicsWorld::step(float dt) {
 
   // With nothing moving and every body asleep a step would change nothing, and the house has hundreds
   // of colliders for Bullet to look through in one.
-  const bool still = paths.empty() && std::none_of(bodies_.begin(), bodies_.end(), [](const auto& b) {
-    return b->enabled() && !b->isSleeping();
-  });
+  const bool still = paths.empty() && std::none_of(bodies_.begin(), bodies_.end(),
+                                                   [](const auto& b) { return b->enabled() && !b->isSleeping(); });
   if (substeps > 0 && !still) ++bullet_->changes;
   for (int i = 1; i <= substeps && !still; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(substeps);

@@ -35,9 +35,7 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
       : ClosestConvexResultCallback(from, to), self(self) {
     m_collisionFilterMask = mask;
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return picks(*proxy, m_collisionFilterMask, self);
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return picks(*proxy, m_collisionFilterMask, self); }
   const btCollisionObject* self;
 };
 
@@ -54,9 +52,7 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
     m_collisionFilterMask = mask;
     m_closestDistanceThreshold = reach;
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return picks(*proxy, m_collisionFilterMask, self);
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return picks(*proxy, m_collisionFilterMask, self); }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     const bool selfIsA = a->getCollisionObject() == self;

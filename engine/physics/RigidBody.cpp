@@ -8,8 +8,8 @@
 
 namespace dh::physics {
 
-RigidBody::RigidBody(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const Shape& shape, float mass, const Pose& pose,
-                     glm::vec3 gravity)
+RigidBody::RigidBody(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const Shape& shape,
+                     float mass, const Pose& pose, glm::vec3 gravity)
     : WorldObject(world, changes, owner, kDynamicGroup, shape.offset, buildBulletShape(shape)), gravity_(gravity) {
   btVector3 inertia(0, 0, 0);
   this->shape().calculateLocalInertia(mass, inertia);
@@ -33,9 +33,7 @@ void RigidBody::setGravityEnabled(bool on) {
 
 void RigidBody::onAddedToWorld() { applyGravity(); }
 
-void RigidBody::applyGravity() {
-  body().setGravity(gravityEnabled_ ? toBt(gravity_) : btVector3(0, 0, 0));
-}
+void RigidBody::applyGravity() { body().setGravity(gravityEnabled_ ? toBt(gravity_) : btVector3(0, 0, 0)); }
 
 bool RigidBody::isSleeping() const { return body().getActivationState() == ISLAND_SLEEPING; }
 

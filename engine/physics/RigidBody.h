@@ -10,8 +10,8 @@ namespace dh::physics {
 // A dynamic body moved by the simulation; read pose() back after every step.
 class RigidBody : public WorldObject {
  public:
-  RigidBody(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const Shape& shape, float mass, const Pose& pose,
-            glm::vec3 gravity);
+  RigidBody(btDiscreteDynamicsWorld& world, std::uint64_t& changes, void* owner, const Shape& shape, float mass,
+            const Pose& pose, glm::vec3 gravity);
 
   // The gravity switch: off, the body floats (keeping whatever velocity it had); on, it falls, even if it
   // had gone to sleep meanwhile.

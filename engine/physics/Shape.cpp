@@ -7,9 +7,7 @@
 
 namespace dh::physics {
 
-Shape Shape::box(glm::vec3 halfExtents, glm::vec3 offset) {
-  return {ShapeType::Box, halfExtents, 0.0f, 0.0f, offset};
-}
+Shape Shape::box(glm::vec3 halfExtents, glm::vec3 offset) { return {ShapeType::Box, halfExtents, 0.0f, 0.0f, offset}; }
 
 Shape Shape::sphere(float radius, glm::vec3 offset) {
   return {ShapeType::Sphere, glm::vec3(radius), radius, 2.0f * radius, offset};
@@ -39,10 +37,8 @@ std::unique_ptr<btConvexShape> withFittingMargin(glm::vec3 halfExtents) {
 
 std::unique_ptr<btConvexShape> buildBulletShape(const Shape& shape) {
   switch (shape.type) {
-    case ShapeType::Box:
-      return withFittingMargin<btBoxShape>(shape.halfExtents);
-    case ShapeType::Sphere:
-      return std::make_unique<btSphereShape>(shape.radius);
+    case ShapeType::Box: return withFittingMargin<btBoxShape>(shape.halfExtents);
+    case ShapeType::Sphere: return std::make_unique<btSphereShape>(shape.radius);
     case ShapeType::Capsule:
       return std::make_unique<btCapsuleShape>(shape.radius, std::max(0.0f, shape.height - 2.0f * shape.radius));
     case ShapeType::Cylinder:

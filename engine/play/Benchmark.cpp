@@ -52,8 +52,8 @@ double peakResidentMiB() {
 
 }  // namespace
 
-int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_point started,
-                 std::ostream& out, std::ostream& err) {
+int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_point started, std::ostream& out,
+                 std::ostream& err) {
   StartupTimes startup(started, options.timings);
   auto loading = loadGameRuntime(game.scripts, options, startup);
   std::string error;
@@ -67,8 +67,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   const RenderTarget target(options.size.x, options.size.y, RenderTarget::Depth::Without);
   const OutputTarget output{target.framebuffer(), options.size.x, options.size.y};
   // As the game does: the programs the first frames use are compiled while the scene loads.
-  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready && view.warmUp(output)) {
-  }
+  while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready && view.warmUp(output)) {}
   startup.mark("renderer");
   HeadlessRuntime rt;
   try {
@@ -97,8 +96,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   // frame did not wait for.
   view.finishLook();
   const double lookMs = secondsSince(started) * 1000.0;
-  while (view.warmUp(output)) {
-  }
+  while (view.warmUp(output)) {}
   const double programsMs = secondsSince(started) * 1000.0;
 
   const std::vector<CameraView> path = benchmarkPath(view.lastFrame(), kPathFrames);

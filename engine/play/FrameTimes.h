@@ -8,8 +8,8 @@ namespace dh {
 
 struct FrameFigures {
   double medianFps = 0;
-  double lowFps = 0;   // 1st percentile of the per-frame rates
-  double p99Ms = 0;    // 99th percentile of the frame times
+  double lowFps = 0;  // 1st percentile of the per-frame rates
+  double p99Ms = 0;   // 99th percentile of the frame times
   double medianMs = 0;
 };
 

@@ -15,9 +15,7 @@ bool sizeOf(const std::string& text, glm::ivec2& out) {
 
 // The game's options, in the order the usage line gives them.
 std::vector<CommandOption> optionsInto(GameOptions& o, bool& framesGiven) {
-  const auto on = [](bool& flag) {
-    return [&flag](const std::string&) { return flag = true; };
-  };
+  const auto on = [](bool& flag) { return [&flag](const std::string&) { return flag = true; }; };
   std::vector<CommandOption> table = sceneOptions(o.scenePath, o.prefsPath, o.seed);
   // clang-format off
   table.insert(table.end(), {

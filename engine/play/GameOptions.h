@@ -15,8 +15,8 @@ enum class GameMode { Play, Screenshot, Benchmark };
 
 struct GameOptions {
   GameMode mode = GameMode::Play;
-  std::string scenePath;   // resolved: an existing file, else the data folder's
-  std::string prefsPath;   // empty: the player's own store when playing, memory otherwise
+  std::string scenePath;  // resolved: an existing file, else the data folder's
+  std::string prefsPath;  // empty: the player's own store when playing, memory otherwise
   std::uint64_t seed = 1;
   bool fullscreen = false;
   glm::ivec2 size{1280, 720};

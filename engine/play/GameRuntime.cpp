@@ -16,8 +16,8 @@ HeadlessRuntime makeGameRuntime(const std::vector<const ScriptType*>& types, con
   return makeHeadlessRuntime(types, std::move(h));
 }
 
-std::future<HeadlessRuntime> loadGameRuntime(const std::vector<const ScriptType*>& types,
-                                                      GameOptions options, StartupTimes& times) {
+std::future<HeadlessRuntime> loadGameRuntime(const std::vector<const ScriptType*>& types, GameOptions options,
+                                             StartupTimes& times) {
   return std::async(std::launch::async, [&types, &times, options = std::move(options)] {
     auto rt = makeGameRuntime(types, options);
     rt->load();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/runtime/Headless.h"
 #include "engine/play/GameOptions.h"
 #include "engine/play/StartupTimes.h"
+#include "engine/runtime/Headless.h"
 
 namespace dh {
 
@@ -19,7 +19,7 @@ HeadlessRuntime makeGameRuntime(const std::vector<const ScriptType*>& types, con
 // loads while the caller opens its window or GL context, which takes the driver tens of milliseconds.
 // get() gives the runtime, or throws what loading threw (a SceneError for a scene that does not load).
 // `times` (marked "scene" when the load ends) must outlive the future.
-std::future<HeadlessRuntime> loadGameRuntime(const std::vector<const ScriptType*>& types,
-                                                      GameOptions options, StartupTimes& times);
+std::future<HeadlessRuntime> loadGameRuntime(const std::vector<const ScriptType*>& types, GameOptions options,
+                                             StartupTimes& times);
 
 }  // namespace dh

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/core/Runtime.h"
-#include "engine/runtime/Headless.h"
 #include "engine/play/SceneView.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Headless.h"
 
 namespace dh {
 

@@ -54,7 +54,8 @@ MeshModel modelOfFile(const ModelFile& file) {
     const std::array<std::uint8_t, 4> glow{0, 0, 0, static_cast<std::uint8_t>(s.material)};
     for (std::size_t i = 0; i < s.positions.size(); ++i) {
       const glm::vec3 p = s.positions[i], n = glm::abs(s.normals[i]);
-      const glm::vec3 uv = n.y >= std::max(n.x, n.z) ? glm::vec3(p.x, p.z, 0) : glm::vec3(n.x > n.z ? p.z : p.x, p.y, 0);
+      const glm::vec3 uv =
+          n.y >= std::max(n.x, n.z) ? glm::vec3(p.x, p.z, 0) : glm::vec3(n.x > n.z ? p.z : p.x, p.y, 0);
       m.data.vertices.push_back({p, s.normals[i], uv, color, glow});
     }
     for (const std::uint32_t t : s.triangles) m.data.indices.push_back(first + t);
@@ -83,7 +84,8 @@ MeshInstance SceneView::instanceOf(const Object& o, const std::optional<FloorBan
   if (const auto& parts = o.mesh->parts) {
     float alpha = 1.0f;
     for (const MeshPart& p : *parts) alpha = std::min(alpha, p.color.a);
-    const SharedModel& shared = sharedModel(parts, [&] { return modelOfParts(*parts); }, alpha);
+    const SharedModel& shared = sharedModel(
+        parts, [&] { return modelOfParts(*parts); }, alpha);
     m.model = shared.model;
     m.size = shared.model->boundsMax - shared.model->boundsMin;
     m.centre = (shared.model->boundsMax + shared.model->boundsMin) * 0.5f;
@@ -91,7 +93,8 @@ MeshInstance SceneView::instanceOf(const Object& o, const std::optional<FloorBan
   } else if (const auto& file = o.mesh->model) {
     float alpha = 1.0f;
     for (const ModelSurface& s : file->surfaces) alpha = std::min(alpha, s.color.a);
-    const SharedModel& shared = sharedModel(file, [&] { return modelOfFile(*file); }, alpha);
+    const SharedModel& shared = sharedModel(
+        file, [&] { return modelOfFile(*file); }, alpha);
     m.model = shared.model;
     m.size = file->size;
     m.world = glm::scale(m.world, o.mesh->size / file->size);  // stretched to the mesh's extent

@@ -53,8 +53,8 @@ class SceneView {
   MeshInstance instanceOf(const Object& o, const std::optional<FloorBands>& floors);
 
   std::map<const void*, SharedModel> models_;
-  StaticMeshes statics_;             // the shown static meshes, in scene order
-  std::uint64_t staticsHash_ = 0;    // of the objects they were made of
+  StaticMeshes statics_;           // the shown static meshes, in scene order
+  std::uint64_t staticsHash_ = 0;  // of the objects they were made of
 };
 
 // Places the carried lights as their cameras would hold them if they stood at `view`.

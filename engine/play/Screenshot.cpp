@@ -17,8 +17,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 }
 
-int takeScreenshot(const GameTable& game, const GameOptions& options, std::ostream& out,
-                   std::ostream& err) {
+int takeScreenshot(const GameTable& game, const GameOptions& options, std::ostream& out, std::ostream& err) {
   std::string error;
   const auto context = OffscreenContext::create(error);
   if (!context) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <ostream>
+#include <thread>
 
 #include "engine/core/SceneLoader.h"
 #include "engine/play/AwayPause.h"
 #include "engine/play/FrameCap.h"
 #include "engine/play/GameRuntime.h"
-#include "engine/play/GamepadInput.h"
 #include "engine/play/GameView.h"
+#include "engine/play/GamepadInput.h"
 #include "engine/play/InputRouter.h"
 #include "engine/play/MouseLook.h"
 #include "engine/sys/Sys.h"
@@ -28,8 +28,8 @@ volatile std::sig_atomic_t interrupted = 0;
 extern "C" void onInterrupt(int) { interrupted = 1; }
 }  // namespace
 
-int playInWindow(const GameTable& game, const GameOptions& options,
-                 std::chrono::steady_clock::time_point started, std::ostream& err) {
+int playInWindow(const GameTable& game, const GameOptions& options, std::chrono::steady_clock::time_point started,
+                 std::ostream& err) {
   StartupTimes times(started, options.timings);
   auto loading = loadGameRuntime(game.scripts, options, times);
   InputQueue input;
@@ -44,8 +44,7 @@ int playInWindow(const GameTable& game, const GameOptions& options,
   // The programs the first frames use are compiled while the scene loads.
   const glm::ivec2 framebuffer = window->framebufferSize();
   while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
-         view.warmUp({0, framebuffer.x, framebuffer.y})) {
-  }
+         view.warmUp({0, framebuffer.x, framebuffer.y})) {}
   times.mark("renderer");
   HeadlessRuntime rt;
   try {

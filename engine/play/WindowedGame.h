@@ -12,7 +12,7 @@ namespace dh {
 
 // 0 after a clean end; 1 when no window could be opened or the scene does not load. `started` is when the
 // process started (for --timings).
-int playInWindow(const GameTable& game, const GameOptions& options,
-                 std::chrono::steady_clock::time_point started, std::ostream& err);
+int playInWindow(const GameTable& game, const GameOptions& options, std::chrono::steady_clock::time_point started,
+                 std::ostream& err);
 
 }  // namespace dh

@@ -34,8 +34,8 @@ class BoxOcclusion {
  private:
   struct Asked {
     gl::Query query;
-    bool pending = false;  // a query is in flight
-    bool shows = true;     // the latest answer (shown until the first)
+    bool pending = false;     // a query is in flight
+    bool shows = true;        // the latest answer (shown until the first)
     std::uint64_t frame = 0;  // the last frame the batch was doubtful in
   };
 

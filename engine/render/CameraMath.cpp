@@ -5,7 +5,8 @@
 namespace dh {
 
 glm::mat4 viewMatrix(const CameraView& camera) {
-  const glm::mat4 pose = glm::translate(glm::mat4(1.0f), camera.position) * glm::mat4_cast(glm::normalize(camera.rotation));
+  const glm::mat4 pose =
+      glm::translate(glm::mat4(1.0f), camera.position) * glm::mat4_cast(glm::normalize(camera.rotation));
   return glm::inverse(pose);
 }
 

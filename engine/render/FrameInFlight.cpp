@@ -7,8 +7,7 @@ namespace dh {
 namespace {
 void waitFor(GLsync fence) {
   // The flush bit hands over whatever is still unflushed, so that the fence can ever signal.
-  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED) == GL_TIMEOUT_EXPIRED) {
-  }
+  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED) == GL_TIMEOUT_EXPIRED) {}
   glDeleteSync(fence);
 }
 }  // namespace

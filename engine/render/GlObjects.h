@@ -10,7 +10,9 @@ template <void (*Create)(GLuint&), void (*Destroy)(GLuint)>
 class Name {
  public:
   Name() { Create(id_); }
-  ~Name() { if (id_ != 0) Destroy(id_); }
+  ~Name() {
+    if (id_ != 0) Destroy(id_);
+  }
   Name(Name&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
   Name& operator=(Name&& other) noexcept {
     if (this != &other) {

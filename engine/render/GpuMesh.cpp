@@ -49,7 +49,8 @@ std::uint32_t packNormal(glm::vec3 n) {
 GpuMesh::GpuMesh(const MeshData& data, VertexLook look) : indexCount(static_cast<GLsizei>(data.indices.size())) {
   std::vector<PackedVertex> packed;
   packed.reserve(data.vertices.size());
-  for (const SceneVertex& v : data.vertices) packed.push_back({v.position, packNormal(v.normal), v.uv, v.color, v.glow});
+  for (const SceneVertex& v : data.vertices)
+    packed.push_back({v.position, packNormal(v.normal), v.uv, v.color, v.glow});
   glBindVertexArray(vertexArray.id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),

@@ -31,8 +31,8 @@ texgen::Texture halved(const texgen::Texture& t) {
   for (int y = 0; y < h.size; ++y)
     for (int x = 0; x < h.size; ++x)
       for (int c = 0; c < 4; ++c) {
-        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
-                             at(2 * x + 1, 2 * y + 1, c);
+        const unsigned sum =
+            at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
         h.rgba[(static_cast<std::size_t>(y) * h.size + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
       }
   return h;
@@ -41,7 +41,8 @@ texgen::Texture halved(const texgen::Texture& t) {
 }  // namespace
 
 texgen::Texture paintMaterialLayer(std::size_t material) {
-  return texgen::paint(kMaterials[material].pattern, MaterialTextures::kSize, 1u + 101u * static_cast<unsigned>(material));
+  return texgen::paint(kMaterials[material].pattern, MaterialTextures::kSize,
+                       1u + 101u * static_cast<unsigned>(material));
 }
 
 MaterialTextures::MaterialTextures()

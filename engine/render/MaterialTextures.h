@@ -19,8 +19,8 @@ namespace dh {
 
 class MaterialTextures {
  public:
-  static constexpr int kSize = 256;   // texels along each side of a layer
-  static constexpr GLint kUnit = 1;   // the texture unit the scene programs sample it from
+  static constexpr int kSize = 256;  // texels along each side of a layer
+  static constexpr GLint kUnit = 1;  // the texture unit the scene programs sample it from
   MaterialTextures();
   ~MaterialTextures();
   MaterialTextures(const MaterialTextures&) = delete;

@@ -13,8 +13,8 @@ namespace dh {
 namespace {
 
 constexpr float kCell = OcclusionGrid::kCell;
-constexpr int kReach = 4;                 // cells: solid further than this along a direction does not count
-constexpr float kDarkening = 0.75f;       // how fast openness falls with the solid around
+constexpr int kReach = 4;            // cells: solid further than this along a direction does not count
+constexpr float kDarkening = 0.75f;  // how fast openness falls with the solid around
 constexpr std::size_t kMaxCells = 1u << 24;
 
 bool opaque(const MeshInstance& m) { return m.color.a >= 1.0f; }
@@ -37,15 +37,16 @@ void worldBox(const MeshInstance& m, glm::vec3& lo, glm::vec3& hi) {
 
 // Marks solid the cells a model's surfaces pass through with most of a cell's side of their area in
 // them (a surface crossing the whole cell has one side's worth): a seat, a lid, a back, a radiator's
-// fins, but not a thin leg, so that the floor under a piano or a chair darkens as under a table. The area is spread over points on each triangle at most half a
-// cell apart (the centres of a triangle's equal sub-triangles).
+// fins, but not a thin leg, so that the floor under a piano or a chair darkens as under a table. The area is spread
+// over points on each triangle at most half a cell apart (the centres of a triangle's equal sub-triangles).
 void markSurfaces(const MeshInstance& m, const OcclusionGrid& grid, std::vector<bool>& solid) {
   const MeshData& data = m.model->data;
   std::unordered_map<std::size_t, float> area;
   for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
     glm::vec3 corner[3];
     for (int k = 0; k < 3; ++k)
-      corner[k] = glm::vec3(m.world * glm::vec4(data.vertices[data.indices[t + static_cast<std::size_t>(k)]].position, 1.0f));
+      corner[k] =
+          glm::vec3(m.world * glm::vec4(data.vertices[data.indices[t + static_cast<std::size_t>(k)]].position, 1.0f));
     const glm::vec3 ab = corner[1] - corner[0], ac = corner[2] - corner[0];
     const float whole = 0.5f * glm::length(glm::cross(ab, ac));
     if (!(whole > 0.0f)) continue;
@@ -113,8 +114,10 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
     worldBox(m, a, b);
     const glm::mat4 toObject = glm::inverse(m.world);
     const glm::vec3 half = glm::max(m.size * 0.5f, glm::vec3(kCell * 0.5f));
-    const glm::ivec3 c0 = glm::clamp(glm::ivec3(glm::floor((a - grid.origin) / kCell - 0.5f)), glm::ivec3(0), grid.dims - 1);
-    const glm::ivec3 c1 = glm::clamp(glm::ivec3(glm::ceil((b - grid.origin) / kCell - 0.5f)), glm::ivec3(0), grid.dims - 1);
+    const glm::ivec3 c0 =
+        glm::clamp(glm::ivec3(glm::floor((a - grid.origin) / kCell - 0.5f)), glm::ivec3(0), grid.dims - 1);
+    const glm::ivec3 c1 =
+        glm::clamp(glm::ivec3(glm::ceil((b - grid.origin) / kCell - 0.5f)), glm::ivec3(0), grid.dims - 1);
     for (int z = c0.z; z <= c1.z; ++z)
       for (int y = c0.y; y <= c1.y; ++y)
         for (int x = c0.x; x <= c1.x; ++x) {
@@ -147,7 +150,8 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
             continue;
           }
           sinceSolid = std::min(sinceSolid + 1, kReach + 1);
-          around[k] = static_cast<std::uint8_t>(around[k] + std::lround(40.0f * weight[static_cast<std::size_t>(sinceSolid)]));
+          around[k] =
+              static_cast<std::uint8_t>(around[k] + std::lround(40.0f * weight[static_cast<std::size_t>(sinceSolid)]));
         }
       }
     });
@@ -157,7 +161,8 @@ OcclusionGrid bakeOcclusion(std::span<const MeshInstance> meshes) {
   for (int axis = 0; axis < 3; ++axis) {
     forEachLine(grid.dims, axis, [&](std::size_t first, std::size_t stride, int n) {
       line.resize(static_cast<std::size_t>(n));
-      for (int i = 0; i < n; ++i) line[static_cast<std::size_t>(i)] = around[first + stride * static_cast<std::size_t>(i)];
+      for (int i = 0; i < n; ++i)
+        line[static_cast<std::size_t>(i)] = around[first + stride * static_cast<std::size_t>(i)];
       for (int i = 0; i < n; ++i) {
         const std::size_t k = first + stride * static_cast<std::size_t>(i);
         if (solid[k]) continue;

@@ -15,14 +15,12 @@
 namespace dh {
 
 struct OcclusionGrid {
-  static constexpr float kCell = 0.25f;  // metres
-  glm::ivec3 dims{1};  // a bake's sides are never powers of two
-  glm::vec3 origin{0.0f};  // the world position of the first cell's lower corner
+  static constexpr float kCell = 0.25f;        // metres
+  glm::ivec3 dims{1};                          // a bake's sides are never powers of two
+  glm::vec3 origin{0.0f};                      // the world position of the first cell's lower corner
   std::vector<std::uint8_t> openness = {255};  // x fastest, then y, then z; 255 open, 0 shut in
 
-  std::size_t index(glm::ivec3 c) const {
-    return (static_cast<std::size_t>(c.z) * dims.y + c.y) * dims.x + c.x;
-  }
+  std::size_t index(glm::ivec3 c) const { return (static_cast<std::size_t>(c.z) * dims.y + c.y) * dims.x + c.x; }
   // The openness (0..1) of the cell holding `p`; open outside the grid.
   float at(glm::vec3 p) const;
 };

@@ -39,10 +39,8 @@ void OcclusionVolume::start(StaticMeshes statics) {
 }
 
 void OcclusionVolume::rebuild(StaticMeshes statics) {
-  if (baking_.valid())
-    waiting_ = std::move(statics);
-  else
-    start(std::move(statics));
+  if (baking_.valid()) waiting_ = std::move(statics);
+  else start(std::move(statics));
 }
 
 bool OcclusionVolume::update() {

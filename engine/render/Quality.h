@@ -4,13 +4,13 @@
 namespace dh {
 
 struct QualitySettings {
-  float renderScale;     // the 3-D view is drawn at this fraction of the output size, then scaled up
-  int maxLights;         // lights used per frame, the most important first
-  bool specular;         // shine on metal, wood and glass
-  bool surfaceDetail;    // procedural grain and noise in the materials
-  bool smoothFog;        // exponential fog (linear below)
-  bool vignette;         // darkened corners
-  bool filmGrain;        // animated grain and dithering against banding in the dark
+  float renderScale;   // the 3-D view is drawn at this fraction of the output size, then scaled up
+  int maxLights;       // lights used per frame, the most important first
+  bool specular;       // shine on metal, wood and glass
+  bool surfaceDetail;  // procedural grain and noise in the materials
+  bool smoothFog;      // exponential fog (linear below)
+  bool vignette;       // darkened corners
+  bool filmGrain;      // animated grain and dithering against banding in the dark
 };
 
 // Levels outside 0..4 are clamped.

@@ -19,7 +19,6 @@ constexpr int kAnyFloor = INT_MIN;
 
 struct MeshModel;  // ShapeMesh.h
 
-
 struct CameraView {
   glm::vec3 position{0.0f};
   glm::quat rotation{1, 0, 0, 0};  // looks along rotation * +z, up is rotation * +y
@@ -34,9 +33,9 @@ struct MeshInstance {
   // Full extent, centred on the object: box edges; cylinder, capsule and cone: diameter x, height y,
   // diameter z; sphere: diameters; plane: x by z, facing +y.
   glm::vec3 size{1.0f};
-  glm::mat4 world{1.0f};            // object to world (position, rotation, scale)
-  glm::vec4 color{1, 1, 1, 1};      // straight alpha; below 1 is drawn blended after the opaque pass
-  glm::vec3 emissive{0.0f};         // glows with no light (eyes, bulbs)
+  glm::mat4 world{1.0f};        // object to world (position, rotation, scale)
+  glm::vec4 color{1, 1, 1, 1};  // straight alpha; below 1 is drawn blended after the opaque pass
+  glm::vec3 emissive{0.0f};     // glows with no light (eyes, bulbs)
   Material material = Material::Plaster;
   // When set, the triangles drawn instead of the shape, with their own colours, glow and materials
   // (`color` then only says whether they are blended); `size` is their extent around `centre`.
@@ -61,9 +60,9 @@ struct Light {
   glm::vec3 direction{0, 0, 1};  // spot lights: where the cone points
   glm::vec3 color{1.0f};
   float intensity = 1;
-  float range = 8;                // no light at or beyond this distance
-  float coneAngleDegrees = 45;    // spot lights: full opening angle; the edge is soft
-  int floor = kAnyFloor;          // lights of floors other than the camera's are left out
+  float range = 8;              // no light at or beyond this distance
+  float coneAngleDegrees = 45;  // spot lights: full opening angle; the edge is soft
+  int floor = kAnyFloor;        // lights of floors other than the camera's are left out
 };
 
 // Distance fog: nothing fades before `start`, everything is the fog colour from `end` on.
@@ -90,8 +89,8 @@ struct RenderFrame {
   glm::vec3 ambient{0.012f, 0.012f, 0.016f};
   Fog fog;
   glm::vec3 clearColor{0.0f};
-  int quality = 2;   // 0..4, see Quality.h
-  float time = 0;    // seconds; moves the film grain
+  int quality = 2;  // 0..4, see Quality.h
+  float time = 0;   // seconds; moves the film grain
 };
 
 }  // namespace dh

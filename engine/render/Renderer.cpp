@@ -42,8 +42,7 @@ bool Renderer::warmUp(int quality, const OutputTarget& output) {
   return more;
 }
 
-void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui,
-                      Shading shading) {
+void Renderer::render(const RenderFrame& frame, const OutputTarget& output, const ui::DrawList* ui, Shading shading) {
   // After each frame the game shows, one more program is compiled ahead, so that the frame just drawn
   // is on the screen while the driver works.
   if (loading_ == LookLoading::InBackground && frames_ > 0 && warmQuality_ != frame.quality &&

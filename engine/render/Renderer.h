@@ -28,7 +28,7 @@ struct OutputTarget {
 
 struct RenderStats {
   SceneStats scene;
-  int sceneWidth = 0;   // the 3-D view's own size, before scaling up
+  int sceneWidth = 0;  // the 3-D view's own size, before scaling up
   int sceneHeight = 0;
 };
 

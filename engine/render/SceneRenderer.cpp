@@ -75,8 +75,8 @@ int lightsAt(int quality) { return std::min(qualitySettings(quality).maxLights, 
 
 // Radius of a sphere around an instance, in world units.
 float boundingRadius(const MeshInstance& m) {
-  const float scale = std::max({glm::length(glm::vec3(m.world[0])), glm::length(glm::vec3(m.world[1])),
-                                glm::length(glm::vec3(m.world[2]))});
+  const float scale = std::max(
+      {glm::length(glm::vec3(m.world[0])), glm::length(glm::vec3(m.world[1])), glm::length(glm::vec3(m.world[2]))});
   return glm::length(m.size) * 0.5f * scale;
 }
 
@@ -96,8 +96,8 @@ SceneRenderer::LitProgram::LitProgram(unsigned effects, int spots, int points)
   auto at = [this](const char* name) { return program.uniform(name); };
   u = {at("u_viewProjection"), at("u_model"),          at("u_normalMatrix"), at("u_cameraPosition"),
        at("u_ambient"),        at("u_lightPosition"),  at("u_lightColor"),   at("u_lightDirection"),
-       at("u_lightCone"),      at("u_lightOpen"),      at("u_fogColor"),       at("u_fogRange"),     at("u_pixelToUv"),
-       at("u_vignette"),       at("u_grainSteps"),     at("u_time"),
+       at("u_lightCone"),      at("u_lightOpen"),      at("u_fogColor"),     at("u_fogRange"),
+       at("u_pixelToUv"),      at("u_vignette"),       at("u_grainSteps"),   at("u_time"),
        at("u_occlusionScale"), at("u_occlusionOffset")};
   program.use();
   glUniform1i(at("u_materials"), MaterialTextures::kUnit);
@@ -122,7 +122,8 @@ void SceneRenderer::finishLook() {
 }
 
 SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots, int points) {
-  std::unique_ptr<LitProgram>& slot = lit_[effects | static_cast<unsigned>(spots) << 8 | static_cast<unsigned>(points) << 16];
+  std::unique_ptr<LitProgram>& slot =
+      lit_[effects | static_cast<unsigned>(spots) << 8 | static_cast<unsigned>(points) << 16];
   if (!slot) slot = std::make_unique<LitProgram>(effects, spots, points);
   return *slot;
 }
@@ -130,7 +131,8 @@ SceneRenderer::LitProgram& SceneRenderer::litProgram(unsigned effects, int spots
 SceneRenderer::LitProgram& SceneRenderer::coveringProgram(int spots, int points) {
   const unsigned effects = values_.effects;
   const int lights = lightsAt(values_.quality);
-  if (spots <= 1 && spots + points <= lights) return litProgram(effects, std::min(lights, 1), lights - std::min(lights, 1));
+  if (spots <= 1 && spots + points <= lights)
+    return litProgram(effects, std::min(lights, 1), lights - std::min(lights, 1));
   if (spots + points <= lights) return litProgram(effects, spots, lights - spots);
   return litProgram(effects, spots, points);
 }
@@ -230,8 +232,8 @@ void SceneRenderer::splitOpaque(const RenderFrame& frame, const Frustum& view,
     (seenFromFloor(*b, frame.camera.floor) ? seen : doubtful).push_back(b);
 }
 
-std::vector<const StaticBatches::Batch*> SceneRenderer::shownOf(const std::vector<const StaticBatches::Batch*>& doubtful,
-                                                                const RenderFrame& frame, GLint model) {
+std::vector<const StaticBatches::Batch*> SceneRenderer::shownOf(
+    const std::vector<const StaticBatches::Batch*>& doubtful, const RenderFrame& frame, GLint model) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   std::vector<const StaticBatches::Batch*> shown =
       occlusion_.shown(doubtful, frame.camera.position, frame.camera.nearPlane * 4.0f, model);
@@ -279,7 +281,9 @@ struct WarmUse {
 // draw (see coveringProgram) for the opaque pass and for the blended one.
 std::vector<WarmUse> warmUses(int lights) {
   const int spots = std::min(lights, 1);
-  return {{WarmPass::Depth}, {WarmPass::DepthAsked}, {WarmPass::Lit, spots, lights - spots},
+  return {{WarmPass::Depth},
+          {WarmPass::DepthAsked},
+          {WarmPass::Lit, spots, lights - spots},
           {WarmPass::Blended, spots, lights - spots}};
 }
 
@@ -461,13 +465,14 @@ SceneRenderer::Transform SceneRenderer::litFor(glm::vec3 boxMin, glm::vec3 boxMa
     const glm::vec4& p = lights_.position[at];
     if (!lightReachesBox(glm::vec3(p), 1.0f / std::sqrt(p.w), boxMin, boxMax)) continue;
     const bool spot = i < lights_.spots;
-    if (spot && !coneReachesSphere(glm::vec3(p), lights_.direction[at], lights_.halfAngle[at], centre, radius)) continue;
+    if (spot && !coneReachesSphere(glm::vec3(p), lights_.direction[at], lights_.halfAngle[at], centre, radius))
+      continue;
     mask |= 1u << i;
     spots += spot;
   }
   const int points = std::popcount(mask) - spots;
-  LitProgram& lit =
-      loading_ == LookLoading::InBackground ? coveringProgram(spots, points) : litProgram(values_.effects, spots, points);
+  LitProgram& lit = loading_ == LookLoading::InBackground ? coveringProgram(spots, points)
+                                                          : litProgram(values_.effects, spots, points);
   if (current_ != &lit) {
     lit.program.use();
     current_ = &lit;
@@ -516,8 +521,7 @@ SceneRenderer::Transform SceneRenderer::transformFor(Pass pass, const MeshInstan
   return pass == Pass::Depth ? depthTransform_ : flat_->transform;
 }
 
-void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& batches, Pass pass,
-                                SceneStats& stats) {
+void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& batches, Pass pass, SceneStats& stats) {
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
   for (const StaticBatches::Batch* b : batches) {

@@ -64,7 +64,8 @@ class SceneRenderer {
  private:
   struct Uniforms {
     GLint viewProjection, model, normalMatrix, cameraPosition, ambient, lightPosition, lightColor, lightDirection,
-        lightCone, lightOpen, fogColor, fogRange, pixelToUv, vignette, grainSteps, time, occlusionScale, occlusionOffset;
+        lightCone, lightOpen, fogColor, fogRange, pixelToUv, vignette, grainSteps, time, occlusionScale,
+        occlusionOffset;
   };
   // One compiled combination of the quality's effects and a draw's numbers of spot and point lights.
   struct LitProgram {
@@ -72,7 +73,7 @@ class SceneRenderer {
     int spots, points;  // the light slots it shades, spot lights first
     ShaderProgram program;
     Uniforms u;
-    std::uint64_t frame = 0;                // the frame whose frame-wide values it holds
+    std::uint64_t frame = 0;              // the frame whose frame-wide values it holds
     std::optional<std::uint32_t> lights;  // which of that frame's lights it holds, one bit each
   };
   // Where a program takes the object's transform.
@@ -154,7 +155,7 @@ class SceneRenderer {
   bool movingInView(int floor, int cameraFloor) const;
 
   std::map<unsigned, std::unique_ptr<LitProgram>> lit_;  // by effects, spot and point light counts
-  const LitProgram* current_ = nullptr;                    // the lit program in use
+  const LitProgram* current_ = nullptr;                  // the lit program in use
   FrameValues values_;
   FrameLights lights_;
   ShaderProgram depthProgram_;
@@ -165,13 +166,13 @@ class SceneRenderer {
   BoxOcclusion occlusion_;
   FlushPacing& pacing_;
   LookLoading loading_;
-  StaticMeshes built_;  // the static list the batches are made of
+  StaticMeshes built_;     // the static list the batches are made of
   bool blending_ = false;  // drawing the blended pass
   bool firstFrame_ = true;
-  bool shown_ = false;  // a game frame has drawn the 3-D view: later ones never leave it out
+  bool shown_ = false;    // a game frame has drawn the 3-D view: later ones never leave it out
   int warmQuality_ = -1;  // the quality warmUp works through, and how far it is
   std::size_t warmNext_ = 0;
-  std::optional<RenderTarget> warmTarget_;  // of the scene target's formats; a pixel
+  std::optional<RenderTarget> warmTarget_;            // of the scene target's formats; a pixel
   std::vector<std::unique_ptr<GpuMesh>> warmMeshes_;  // a box with each vertex look, per draw last
   gl::Query warmQuery_;
   std::vector<int> floorsHidden_;  // the floors whose rooms were all hidden this frame

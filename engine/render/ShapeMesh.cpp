@@ -22,8 +22,9 @@ int segmentsFor(glm::vec3 size) {
 struct Builder {
   MeshData& out;
   glm::vec3 size;
-  int segments = segmentsFor(size);    // around cylinders, cones, spheres and capsules
-  int rings = std::max(6, 2 * static_cast<int>(std::lround(0.3f * static_cast<float>(segments))));  // pole to pole, even
+  int segments = segmentsFor(size);  // around cylinders, cones, spheres and capsules
+  int rings =
+      std::max(6, 2 * static_cast<int>(std::lround(0.3f * static_cast<float>(segments))));  // pole to pole, even
 
   float turnOf(int segment) const {
     return 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / static_cast<float>(segments);

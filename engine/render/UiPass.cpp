@@ -23,7 +23,9 @@ void appendPart(const ui::ShapeQuad& q, glm::vec2 from, glm::vec2 to, std::vecto
   const glm::vec2 lo = q.rect.min, size = q.rect.max - q.rect.min;
   const std::array<glm::vec2, 4> corners{from, {from.x, to.y}, to, {to.x, from.y}};
   for (int c : kQuadCorners) {
-    out.push_back({corners[c], (corners[c] - lo) / size, size,
+    out.push_back({corners[c],
+                   (corners[c] - lo) / size,
+                   size,
                    {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)},
                    static_cast<float>(q.shape)});
   }

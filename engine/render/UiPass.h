@@ -20,7 +20,7 @@ struct UiVertex {
   glm::vec2 local;     // shapes: 0..1 across the rectangle; glyphs: atlas uv
   glm::vec2 size;      // shapes: the rectangle in pixels
   std::uint8_t color[4];
-  float kind;          // ui::Shape, or kGlyphKind
+  float kind;  // ui::Shape, or kGlyphKind
 };
 
 inline constexpr float kGlyphKind = 6;

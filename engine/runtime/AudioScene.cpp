@@ -7,8 +7,14 @@ namespace dh {
 namespace {
 
 audio::SourceDesc sourceDesc(const SoundDesc& d) {
-  return {.clip = d.clip, .volume = d.volume, .pitch = d.pitch, .loop = d.loop, .playOnEnable = d.playOnEnable,
-          .spatial = d.spatial, .mute = d.mute, .enabled = d.enabled};
+  return {.clip = d.clip,
+          .volume = d.volume,
+          .pitch = d.pitch,
+          .loop = d.loop,
+          .playOnEnable = d.playOnEnable,
+          .spatial = d.spatial,
+          .mute = d.mute,
+          .enabled = d.enabled};
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr float kFullWalk = 0.6f;  // m/s from which the limbs swing fully
 constexpr float kJump = 8.0f;      // m/s: faster is a figure put elsewhere, not walking
 constexpr float kEase = 8.0f;      // per second: how quickly the walk follows the speed
 constexpr float kReachEase = 5.0f;
-constexpr float kWalkLean = 6.0f;   // degrees forward while walking
+constexpr float kWalkLean = 6.0f;  // degrees forward while walking
 constexpr float kReachLean = 12.0f;
 constexpr float kReachRaise = -80.0f;  // the arms lifted forward, degrees about x
 

@@ -10,7 +10,7 @@ namespace dh {
 
 struct HeadlessOptions {
   Runtime::Options runtime;
-  bool soundDevice = false;  // play through the sound device instead of keeping sound silent
+  bool soundDevice = false;    // play through the sound device instead of keeping sound silent
   bool soundLoopback = false;  // tests that listen: the mix is rendered on request (before soundDevice)
 };
 

@@ -70,7 +70,8 @@ void UiScene::placeHandle(ui::Node& n, const ObjectIndex& index) {
 }
 
 void UiScene::bind(ui::Node& n, const ObjectIndex& index) {
-  if (const ui::ButtonRecord* b = n.button()) bindings_.emplace(std::pair{&n, b->op}, UiBinding(*b, "button", rt_, index));
+  if (const ui::ButtonRecord* b = n.button())
+    bindings_.emplace(std::pair{&n, b->op}, UiBinding(*b, "button", rt_, index));
   if (const ui::NodeToggle* t = n.toggle(); t && !t->action().op.empty())
     bindings_.emplace(std::pair{&n, t->action().op}, UiBinding(t->action(), "toggle", rt_, index));
 }
@@ -80,8 +81,8 @@ void UiScene::scriptsCreated() {
     for (auto it = bindings_.lower_bound({&n, ""}); it != bindings_.end() && it->first.first == &n; ++it)
       it->second.resolveTarget();
     const auto& scripts = objects_.at(&n)->scripts();
-    n.setHearsPointers(std::any_of(scripts.begin(), scripts.end(),
-                                   [](const auto& s) { return s->scriptType().hearsPointers; }));
+    n.setHearsPointers(
+        std::any_of(scripts.begin(), scripts.end(), [](const auto& s) { return s->scriptType().hearsPointers; }));
   });
 }
 

@@ -64,7 +64,8 @@ std::vector<CommandOption> sceneOptions(std::string& scenePath, std::string& pre
   return {
       {"--scene", "FILE", "a file", into(scenePath)},
       {"--prefs", "FILE", "a file", into(prefsPath)},
-      {"--seed", "N", "a whole number from 0 to 2^64-1", [&seed](const std::string& v) { return wholeNumber(v, seed); }},
+      {"--seed", "N", "a whole number from 0 to 2^64-1",
+       [&seed](const std::string& v) { return wholeNumber(v, seed); }},
   };
 }
 

@@ -69,7 +69,8 @@ void load(Scenario& s, const ScenarioLine&) {
 
 void frames(Scenario& s, const ScenarioLine& l) {
   const auto n = scenario::toWhole(l.args[0], 0, kMaxFrames, "the frame count");
-  const float dt = l.args.size() > 1 ? scenario::toFloatIn(l.args[1], 0, kMaxFrameSeconds, "the frame time") : 1.0f / 60;
+  const float dt =
+      l.args.size() > 1 ? scenario::toFloatIn(l.args[1], 0, kMaxFrameSeconds, "the frame time") : 1.0f / 60;
   s.frames(static_cast<long>(n), dt);
 }
 
@@ -146,8 +147,8 @@ void drag(Scenario& s, const ScenarioLine& l) {
 
 void pointer(Scenario& s, const ScenarioLine& l) {
   const std::string& who = l.args[0];
-  const int id = who == "mouse" ? Pointers::kMouse
-                                : static_cast<int>(scenario::toWhole(who, 0, Pointers::kMaxTouch, "the touch"));
+  const int id =
+      who == "mouse" ? Pointers::kMouse : static_cast<int>(scenario::toWhole(who, 0, Pointers::kMaxTouch, "the touch"));
   const std::string& phase = l.args[1];
   Pointers& p = s.pointers();
   if (phase == "up") {
@@ -176,7 +177,8 @@ void sound(Scenario& s, const ScenarioLine& l) {
 void teleport(Scenario& s, const ScenarioLine& l) {
   Runtime& rt = s.runtime();
   Object& b = body(rt);
-  if (l.args.size() == 3 && allNumbers(l, 0)) b.setPosition({toFloat(l.args[0]), toFloat(l.args[1]), toFloat(l.args[2])});
+  if (l.args.size() == 3 && allNumbers(l, 0))
+    b.setPosition({toFloat(l.args[0]), toFloat(l.args[1]), toFloat(l.args[2])});
   else b.setPosition(objectOf(rt, rest(l, 0)).position());
 }
 

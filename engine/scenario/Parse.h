@@ -11,8 +11,8 @@
 namespace dh {
 
 struct ScenarioLine {
-  int number = 0;                 // 1-based
-  std::string text;               // as written, without surrounding blanks
+  int number = 0;    // 1-based
+  std::string text;  // as written, without surrounding blanks
   std::string command;
   std::vector<std::string> args;  // quotes taken off
 };

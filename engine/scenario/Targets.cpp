@@ -87,9 +87,9 @@ std::optional<FieldTarget> fieldTarget(Runtime& rt, const std::string& t, Entry 
 Object* ownerOf(Runtime& rt, void* component) {
   for (auto& o : rt.objects()) {
     Object* p = o.get();
-    for (ValueKind k : {ValueKind::Anim, ValueKind::Sound, ValueKind::Image, ValueKind::Text, ValueKind::Toggle,
-                        ValueKind::Slider, ValueKind::Rect, ValueKind::Joystick, ValueKind::Mover, ValueKind::Body,
-                        ValueKind::Hinge})
+    for (ValueKind k :
+         {ValueKind::Anim, ValueKind::Sound, ValueKind::Image, ValueKind::Text, ValueKind::Toggle, ValueKind::Slider,
+          ValueKind::Rect, ValueKind::Joystick, ValueKind::Mover, ValueKind::Body, ValueKind::Hinge})
       if (ScriptHost::referent(*p, k, nullptr) == component) return p;
   }
   return nullptr;
@@ -133,7 +133,10 @@ void setField(Runtime& rt, const std::string& target, const std::string& value) 
     case ValueKind::Quat: { auto x = toFloats(value, 3); v = eulerToQuat({x[0], x[1], x[2]}); break; }
     // clang-format on
     default: {
-      if (value == "null") { v = static_cast<void*>(nullptr); break; }
+      if (value == "null") {
+        v = static_cast<void*>(nullptr);
+        break;
+      }
       Object* o = rt.findObject(value);
       if (!o) bad("no object '" + value + "'");
       void* p = ScriptHost::referent(*o, f.kind, f.scriptType());
@@ -157,8 +160,7 @@ void setPref(Runtime& rt, const std::string& key, const std::string& value) {
   if (!readNumber(value, d)) bad("a preference is a number");
   if (value.find_first_of(".eEnN") == std::string::npos)
     rt.prefsFile().setInt(key, static_cast<int>(toWhole(value, INT_MIN, INT_MAX, "an integer preference")));
-  else
-    rt.prefsFile().setFloat(key, toFloat(value));
+  else rt.prefsFile().setFloat(key, toFloat(value));
 }
 
 std::string getLength(Runtime& rt, const std::string& list) {
@@ -174,7 +176,9 @@ std::string getFlag(Runtime& rt, const std::string& refAndFlag) {
   return fmt(componentOf(r, ValueKind::Anim, "animation controller", &Object::anim).flag(refAndFlag.substr(slash + 1)));
 }
 
-std::string getActive(Runtime& rt, const std::string& ref) { return fmt(objectOf(resolveRef(rt, ref), ref).activeSelf()); }
+std::string getActive(Runtime& rt, const std::string& ref) {
+  return fmt(objectOf(resolveRef(rt, ref), ref).activeSelf());
+}
 void setActive(Runtime& rt, const std::string& ref, const std::string& value) {
   objectOf(resolveRef(rt, ref), ref).setActive(toBool(value));
 }
@@ -231,7 +235,9 @@ void setPos(Runtime& rt, const std::string& ref, const std::string& value) {
   const auto x = toFloats(value, 3);
   o.setPosition({x[0], x[1], x[2]});
 }
-std::string getRot(Runtime& rt, const std::string& ref) { return fmt(objectOf(resolveRef(rt, ref), ref).eulerAngles()); }
+std::string getRot(Runtime& rt, const std::string& ref) {
+  return fmt(objectOf(resolveRef(rt, ref), ref).eulerAngles());
+}
 void setRot(Runtime& rt, const std::string& ref, const std::string& value) {
   Object& o = objectOf(resolveRef(rt, ref), ref);
   const auto x = toFloats(value, 3);
@@ -291,8 +297,9 @@ constexpr TargetKind kTargets[] = {
     {"hit:", {"hit:object, hit:distance", false,
               "What the main camera's forward ray meets first (as the game's view ray does, a `ray` override "
               "included): the object's path and the distance in metres, or `none` for both."},
-// clang-format on
-     getHit, nullptr},
+     // clang-format on
+     getHit,
+     nullptr},
 };
 
 const TargetKind& kindOf(const std::string& target, std::string& rest) {

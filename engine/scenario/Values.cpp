@@ -41,8 +41,8 @@ int toInt(const std::string& s) {
 }
 
 std::int64_t toWhole(const std::string& s, std::int64_t lo, std::int64_t hi, const char* what) {
-  const bool digits = !s.empty() && s.find_first_not_of("0123456789", s[0] == '-' ? 1 : 0) == std::string::npos &&
-                      s != "-";
+  const bool digits =
+      !s.empty() && s.find_first_not_of("0123456789", s[0] == '-' ? 1 : 0) == std::string::npos && s != "-";
   if (!digits) bad(std::string(what) + " '" + s + "' is not a whole number");
   errno = 0;
   const long long v = std::strtoll(s.c_str(), nullptr, 10);

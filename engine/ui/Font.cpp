@@ -73,8 +73,8 @@ Font::Font(const std::string& ttfPath) {
       const char32_t cp = ranges[r].array_of_unicode_codepoints ? ranges[r].array_of_unicode_codepoints[i]
                                                                 : ranges[r].first_unicode_codepoint_in_range + i;
       const stbtt_packedchar& c = packed[r][i];
-      glyphs_[cp] = BakedGlyph{{c.xoff, c.yoff}, {c.xoff2, c.yoff2}, {c.x0 * inv, c.y0 * inv},
-                               {c.x1 * inv, c.y1 * inv}, c.xadvance};
+      glyphs_[cp] = BakedGlyph{
+          {c.xoff, c.yoff}, {c.xoff2, c.yoff2}, {c.x0 * inv, c.y0 * inv}, {c.x1 * inv, c.y1 * inv}, c.xadvance};
     }
   }
   atlas_.version = nextAtlasVersion++;

@@ -44,7 +44,8 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
     if (object.contains("ui")) throw std::runtime_error("ui: a canvas fills the screen and takes no ui");
     ComponentReader r(*c, "canvas", {"width", "height"});
     canvasSize_ = Vec2(r.number("width", 1920), r.number("height", 1080));
-    if (canvasSize_->x <= 0 || canvasSize_->y <= 0) throw std::runtime_error("canvas: width and height must be positive");
+    if (canvasSize_->x <= 0 || canvasSize_->y <= 0)
+      throw std::runtime_error("canvas: width and height must be positive");
   } else if (!parent_) {
     throw std::runtime_error("ui: a UI object must lie inside a canvas");
   }
@@ -52,8 +53,12 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
   if (const auto* c = component(object, "image")) {
     ComponentReader r(*c, "image", {"color", "enabled", "shape"});
     const Shape shape = r.choice<Shape>("shape",
-                                        {{"rect", Shape::Rect}, {"round", Shape::Round}, {"ring", Shape::Ring},
-                                         {"cross", Shape::Cross}, {"hand", Shape::Hand}, {"frame", Shape::Frame}},
+                                        {{"rect", Shape::Rect},
+                                         {"round", Shape::Round},
+                                         {"ring", Shape::Ring},
+                                         {"cross", Shape::Cross},
+                                         {"hand", Shape::Hand},
+                                         {"frame", Shape::Frame}},
                                         Shape::Rect);
     image_ = std::make_unique<NodeImage>(r.color("color", Color{}), r.boolean("enabled", true), shape);
   }
@@ -61,10 +66,10 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
     ComponentReader r(*c, "text", {"text", "size", "color", "align", "valign", "wrap", "lineSpacing"});
     TextStyle style;
     style.size = r.number("size", style.size);
-    style.align = r.choice<HAlign>("align", {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
-                                   style.align);
-    style.valign = r.choice<VAlign>("valign", {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
-                                    style.valign);
+    style.align = r.choice<HAlign>(
+        "align", {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}}, style.align);
+    style.valign = r.choice<VAlign>(
+        "valign", {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}}, style.valign);
     style.wrap = r.boolean("wrap", style.wrap);
     style.lineSpacing = r.number("lineSpacing", style.lineSpacing);
     if (style.size <= 0) throw std::runtime_error("text.size: must be positive");
@@ -76,7 +81,8 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
   }
   if (const auto* c = component(object, "toggle")) {
     ComponentReader r(*c, "toggle", {"on", "op", "target"});
-    toggle_ = std::make_unique<NodeToggle>(*this, r.boolean("on", false), ButtonRecord{r.string("op", ""), r.string("target", "")});
+    toggle_ = std::make_unique<NodeToggle>(*this, r.boolean("on", false),
+                                           ButtonRecord{r.string("op", ""), r.string("target", "")});
   }
   if (const auto* c = component(object, "slider")) {
     ComponentReader r(*c, "slider", {"min", "max", "value", "handle"});

@@ -16,7 +16,7 @@ struct RectLayout {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 pos{0, 0};
   Vec2 size{100, 100};
-  bool raycast = true;  // false lets pointers through to what lies below
+  bool raycast = true;    // false lets pointers through to what lies below
   bool mirrored = false;  // placed from the other side of the parent (see ScreenRect::setMirrored)
 };
 

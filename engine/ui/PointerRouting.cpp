@@ -5,9 +5,7 @@ namespace dh::ui {
 
 namespace {
 
-bool stopsPointers(const Node& n) {
-  return n.raycast() && ((n.image() && n.image()->enabled()) || n.text());
-}
+bool stopsPointers(const Node& n) { return n.raycast() && ((n.image() && n.image()->enabled()) || n.text()); }
 
 bool takesPointers(const Node& n) {
   return n.button() || n.toggle() || n.slider() || n.joystick() || n.hearsPointers();

@@ -15,11 +15,11 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-  float size = 36;         // em size in the label's units
+  float size = 36;  // em size in the label's units
   HAlign align = HAlign::Left;
   VAlign valign = VAlign::Top;
   bool wrap = true;
-  float lineSpacing = 1;   // times the font's own line height
+  float lineSpacing = 1;  // times the font's own line height
 };
 
 // One character of the text, in the order of the code points. Spaces, line breaks and characters with no

@@ -19,7 +19,8 @@ std::optional<int> TouchIds::find(long identifier) const {
 }
 
 std::optional<int> TouchIds::up(long identifier) {
-  const auto it = std::find_if(held_.begin(), held_.end(), [identifier](const Held& h) { return h.identifier == identifier; });
+  const auto it =
+      std::find_if(held_.begin(), held_.end(), [identifier](const Held& h) { return h.identifier == identifier; });
   if (it == held_.end()) return std::nullopt;
   const int id = it->id;
   held_.erase(it);

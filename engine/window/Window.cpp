@@ -129,7 +129,8 @@ std::optional<PadState> Window::gamepad() const {
 }
 
 bool Window::away() const {
-  return glfwGetWindowAttrib(handle_, GLFW_FOCUSED) == GLFW_FALSE || glfwGetWindowAttrib(handle_, GLFW_ICONIFIED) == GLFW_TRUE;
+  return glfwGetWindowAttrib(handle_, GLFW_FOCUSED) == GLFW_FALSE ||
+         glfwGetWindowAttrib(handle_, GLFW_ICONIFIED) == GLFW_TRUE;
 }
 
 glm::vec2 Window::toFramebufferPixels(double x, double y) const {

@@ -68,8 +68,8 @@ std::string inspectThing(WebGame& game, const std::string& tag) {
   const glm::vec4 clip = projectionMatrix(view, aspect) * viewMatrix(view) * glm::vec4(o->position(), 1.0f);
   if (clip.w <= 0) return answer.dump();  // behind the camera
   const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  answer["screen"] = json::array({(ndc.x + 1) * 0.5f * canvas.width / canvas.pixelRatio,
-                                  (1 - ndc.y) * 0.5f * canvas.height / canvas.pixelRatio});
+  answer["screen"] = json::array(
+      {(ndc.x + 1) * 0.5f * canvas.width / canvas.pixelRatio, (1 - ndc.y) * 0.5f * canvas.height / canvas.pixelRatio});
   return answer.dump();
 }
 

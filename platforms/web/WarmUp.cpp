@@ -90,16 +90,14 @@ bool WarmUp::done(GameView& view, const HeadlessRuntime& game, const PageCanvas&
   if (!fence_) {
     const OutputTarget out = target(canvas);
     // The game's frames leave the 3-D view out until its programs are ready: here they all are.
-    while (view.warmUp(out)) {
-    }
+    while (view.warmUp(out)) {}
     view.draw(game, out, 0);
     // The house's own quality (the player's choice) may shade other light counts than the default, and
     // the house may have more spot lights than were drawn while it loaded.
     const int spots = spotLights(*game);
     if (!lightCounts_ || view.lastFrame().quality != RenderFrame{}.quality)
       drawLightCounts(view, view.lastFrame(), out, 0, spots);
-    else if (spots > kSpotsWhileLoading)
-      drawLightCounts(view, view.lastFrame(), out, kSpotsWhileLoading + 1, spots);
+    else if (spots > kSpotsWhileLoading) drawLightCounts(view, view.lastFrame(), out, kSpotsWhileLoading + 1, spots);
     fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     fenced_ = emscripten_get_now();
     glFlush();

@@ -8,8 +8,9 @@
 //
 // While the scene loads, a small made-up scene is drawn with each number of spot and point lights the
 // quality shades at once, static and moving, opaque and translucent; once it has loaded, the game's
-// first frame (and any light counts the house needs beyond those). Both go into a target of their own, the light counts through a one-pixel scissor, and a
-// fence behind them says when the GPU is done: the page's thread asks each frame and never waits.
+// first frame (and any light counts the house needs beyond those). Both go into a target of their own, the light counts
+// through a one-pixel scissor, and a fence behind them says when the GPU is done: the page's thread asks each frame and
+// never waits.
 #include <optional>
 
 #include "engine/play/GameView.h"

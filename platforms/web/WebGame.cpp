@@ -31,7 +31,8 @@ bool WebGame::start() {
   }
   router_.emplace(*rt_.ui, keys_);
   // A phone or a tablet shows no key hints from the start (a touch would hide them anyway).
-  if (EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0) rt_.ui->system().showKeyHints(false);
+  if (EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0)
+    rt_.ui->system().showKeyHints(false);
   return true;
 }
 
@@ -46,7 +47,7 @@ bool WebGame::frame() {
   const PageCanvas canvas = fitCanvasToPage();
   rt_->setScreenSize(Vec2(canvas.width, canvas.height));
   const bool begun = warmUp_.begun();
-  if (!begun) rt_->frame(0);  // the game's first step, drawn unseen
+  if (!begun) rt_->frame(0);                 // the game's first step, drawn unseen
   if (!warmUp_.done(*view_, rt_, canvas)) {  // the loading screen stays until the GPU is through
     if (!begun) times_.mark("drawn unseen");
     return true;

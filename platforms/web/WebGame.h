@@ -1,9 +1,9 @@
 #pragma once
 // The game in a browser page: the scene loaded on a thread of its own while the page's WebGL context
 // and renderer are made, its first frame drawn once unseen (WarmUp), then one frame per animation frame
-// of the browser (the page's thread never waits). The canvas follows the page's size at the device's pixel ratio; a hidden page (another tab,
-// the phone locked) pauses the game as a window left on the desktop does, unless the player chose
-// otherwise; quitting hands the page back to the shell.
+// of the browser (the page's thread never waits). The canvas follows the page's size at the device's pixel ratio; a
+// hidden page (another tab, the phone locked) pauses the game as a window left on the desktop does, unless the player
+// chose otherwise; quitting hands the page back to the shell.
 #include <chrono>
 #include <future>
 #include <memory>

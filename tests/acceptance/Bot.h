@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/Sim.h"
 #include "engine/runtime/UiScene.h"
 #include "tests/acceptance/HouseMap.h"
+#include "tests/support/Sim.h"
 
 namespace dh::bot {
 
@@ -90,9 +90,9 @@ class Bot {
   Object& stick_;
   Object& hand_;
   std::function<bool()> alarm_;
-  std::map<const Object*, std::pair<Vec3, Quat>> restPoses_;  // of the drawers, doors and cushions met
+  std::map<const Object*, std::pair<Vec3, Quat>> restPoses_;    // of the drawers, doors and cushions met
   mutable std::map<const Object*, std::vector<Spot>> inReach_;  // placesInReach, by thing
-  std::optional<Vec2> finger_;  // the look field's finger while down
+  std::optional<Vec2> finger_;                                  // the look field's finger while down
   int fingerFrames_ = 0;
   float played_ = 0;
   struct Journal {

@@ -42,8 +42,7 @@ TEST_P(FirstMinutes, EveryMonsterMovesAtTheLevelsSpeed) {
   for (const auto& [m, home] : monsters) {
     const int group = HouseMap::floorAt(home.y) - HouseMap::kLowest + 1;
     const std::string controller = group == 1 ? "KorkuTakip" : "KorkuTakip" + std::to_string(group);
-    EXPECT_FLOAT_EQ(std::stof(h.sim.get(m->path() + "/" + controller + ".speed")), GetParam().chaserSpeed)
-        << m->path();
+    EXPECT_FLOAT_EQ(std::stof(h.sim.get(m->path() + "/" + controller + ".speed")), GetParam().chaserSpeed) << m->path();
   }
 }
 

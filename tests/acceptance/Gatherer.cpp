@@ -20,7 +20,7 @@ constexpr std::size_t kWeighed = 6;
 constexpr float kPotionPull = 0.5f;
 constexpr int kPotionSlots = 3;
 constexpr std::size_t kEvasions = 40;  // places weighed to walk away to
-constexpr int kTries = 3;  // a thing not taken this often is given up
+constexpr int kTries = 3;              // a thing not taken this often is given up
 constexpr float kNearEnough = 0.8f;
 
 bool isPotion(const Object& o) { return o.name().find("Iksir") != std::string::npos; }
@@ -34,7 +34,8 @@ Gatherer::Gatherer(Sim& sim, Bot& bot, const HouseMap& map, Goal goal)
       threats_(sim),
       goal_(goal),
       exit_(*sim.runtime().findObject("ExitDoor")),
-      drinks_{{"Sari", "Raycasthit.SariİksirButon", 45}, {"Yesil", "Raycasthit.YesilİksirButon", 30},
+      drinks_{{"Sari", "Raycasthit.SariİksirButon", 45},
+              {"Yesil", "Raycasthit.YesilİksirButon", 30},
               {"Kirmizi", "Raycasthit.KirmiziİksirButon", 60}} {
   for (const auto& o : sim.runtime().objects()) {
     const std::string& n = o->name();
@@ -68,16 +69,16 @@ float Gatherer::effectLeft(const Potion& p) const {
   return std::stof(sim_.get("text:Raycasthit." + lower + "gerisayim"));
 }
 
-int Gatherer::stock(const Potion& p) const { return std::stoi(sim_.get("text:Raycasthit." + std::string(p.colour) + "Text")); }
+int Gatherer::stock(const Potion& p) const {
+  return std::stoi(sim_.get("text:Raycasthit." + std::string(p.colour) + "Text"));
+}
 
 // The more the body carries, the wider the berth it gives the monsters.
 float Gatherer::safeDistance() const { return kSafe + kCaution * float(count("BelgeAdet") + count("ParaAdet")); }
 
 Threats::Shield Gatherer::shield() const { return {effectLeft(drinks_[0]), effectLeft(drinks_[1])}; }
 
-float Gatherer::speedFor(float seconds) const {
-  return effectLeft(drinks_[2]) > seconds ? 2 * kWalkSpeed : kWalkSpeed;
-}
+float Gatherer::speedFor(float seconds) const { return effectLeft(drinks_[2]) > seconds ? 2 * kWalkSpeed : kWalkSpeed; }
 
 bool Gatherer::inDanger() const {
   if (!bot_.inControl()) return true;
@@ -218,7 +219,12 @@ void Gatherer::evade() {
     bot_.idle(0.5f);
     return;
   }
-  bot_.log("evade to ").log(best->back().floor).log(" (").log(best->back().xz.x).log(", ").log(best->back().xz.y)
+  bot_.log("evade to ")
+      .log(best->back().floor)
+      .log(" (")
+      .log(best->back().xz.x)
+      .log(", ")
+      .log(best->back().xz.y)
       .log(")\n");
   // Away from a monster close by: only a capture stops this walk.
   bot_.setAlarm([this] { return !bot_.inControl(); });

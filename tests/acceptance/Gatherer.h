@@ -65,8 +65,8 @@ class Gatherer {
   Goal goal_;
   Object& exit_;
   std::vector<Object*> buckets_, documents_, money_, keys_, potions_;
-  std::vector<Potion> drinks_;  // yellow, green, red: the order they are drunk in when nothing is safe
-  std::map<const Object*, int> failures_;  // takes that came to nothing, by thing
+  std::vector<Potion> drinks_;                   // yellow, green, red: the order they are drunk in when nothing is safe
+  std::map<const Object*, int> failures_;        // takes that came to nothing, by thing
   std::map<const Object*, float> standSeconds_;  // the longest a take of the thing has lasted
 };
 

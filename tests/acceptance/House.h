@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Sim.h"
 #include "tests/acceptance/Bot.h"
+#include "tests/support/Sim.h"
 
 namespace dh::bot {
 

@@ -30,8 +30,8 @@ HouseMap::HouseMap(const std::string& planDir, Runtime* rt) {
   const int floors = kHighest - kLowest + 1;
   std::vector<char> free(std::size_t(floors * kRows * kCols), 0);
   for (int f = kLowest; f <= kHighest; ++f) {
-    const auto drawing = housegen::Grid::read(planDir + "/floor" + std::to_string(f) + ".txt",
-                                              Vec2(kOriginX, kOriginZ), 1.0f);
+    const auto drawing =
+        housegen::Grid::read(planDir + "/floor" + std::to_string(f) + ".txt", Vec2(kOriginX, kOriginZ), 1.0f);
     for (int row = 0; row < kRows; ++row)
       for (int col = 0; col < kCols; ++col) {
         const Vec2 c = spotOf(index(f, col, row)).xz;

@@ -10,7 +10,7 @@ namespace dh::bot {
 namespace {
 
 constexpr float kDt = House::kDt;
-constexpr float kKeyLimit = 240;  // seconds of game time for a bucket and the key
+constexpr float kKeyLimit = 240;    // seconds of game time for a bucket and the key
 constexpr float kPlayLimit = 1800;  // and for the whole game
 
 // The cellar's part alone, quick to run: a bucket, and the key out of its drawer (the drawn spot is a
@@ -24,7 +24,8 @@ TEST(PlayThrough, GathersABucketAndTheKeyInTheCellar) {
   EXPECT_TRUE(h.shown("HUD/BucketIcon"));
   EXPECT_EQ(h.sim.get("active:Raycasthit.Anahtarİmg"), "true");
   EXPECT_EQ(h.sim.get("Raycasthit.Acil"), "1");
-  for (const auto* key : h.named([](const std::string& n) { return n == "EvAnahtari"; })) EXPECT_FALSE(key->activeInHierarchy());
+  for (const auto* key : h.named([](const std::string& n) { return n == "EvAnahtari"; }))
+    EXPECT_FALSE(key->activeInHierarchy());
 }
 
 TEST(PlayThrough, WinsTheEasiestLevel) {

@@ -84,10 +84,8 @@ Threats::Forecast Threats::forecast(const std::vector<Spot>& route, float speed,
       const Vec3 home = monsters_[i].home;
       if (!noHunt && floor == monsters_[i].floor && dist <= kRange)
         s.at += (body - s.at) / std::max(dist, 1e-5f) * std::min(monsters_[i].speed * kStep, dist);
-      else if (glm::length(home - s.at) < kSnap)
-        s.at = home;
-      else
-        s.at += glm::normalize(home - s.at) * monsters_[i].speed * kStep;
+      else if (glm::length(home - s.at) < kSnap) s.at = home;
+      else s.at += glm::normalize(home - s.at) * monsters_[i].speed * kStep;
     }
     walker.advance(kStep);
   }

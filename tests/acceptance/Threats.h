@@ -6,8 +6,8 @@
 // comes while the body walks a route and then stands still taking something.
 #include <vector>
 
-#include "tests/support/Sim.h"
 #include "tests/acceptance/HouseMap.h"
+#include "tests/support/Sim.h"
 
 namespace dh::bot {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -16,13 +16,17 @@ namespace dh::audio {
 namespace {
 
 // The names the scene generator writes; renaming one breaks every scene that plays it.
-const std::set<std::string> kGameClips = {
-    "button", "tick", "click", "wake_scare", "footsteps", "music_menu", "music_ending", "ambience_game",
-    "ambience_event", "capture_sting", "tinnitus", "tinnitus_full", "flashlight_on", "flashlight_off", "potion",
-    "wardrobe_creak", "wardrobe_click", "drawer_open", "drawer_close", "bucket", "paper", "coins", "key",
-    "door_creak", "monster_wake", "scare", "shiver", "infinite_whisper", "spirit_rise", "bang", "ghost_wail",
-    "ghost_deep", "spirit_death", "whisper", "thud1", "thud2", "thud3", "ghost_hum", "ghost_shriek", "attack",
-    "laugh", "knock"};
+const std::set<std::string> kGameClips = {"button",         "tick",           "click",        "wake_scare",
+                                          "footsteps",      "music_menu",     "music_ending", "ambience_game",
+                                          "ambience_event", "capture_sting",  "tinnitus",     "tinnitus_full",
+                                          "flashlight_on",  "flashlight_off", "potion",       "wardrobe_creak",
+                                          "wardrobe_click", "drawer_open",    "drawer_close", "bucket",
+                                          "paper",          "coins",          "key",          "door_creak",
+                                          "monster_wake",   "scare",          "shiver",       "infinite_whisper",
+                                          "spirit_rise",    "bang",           "ghost_wail",   "ghost_deep",
+                                          "spirit_death",   "whisper",        "thud1",        "thud2",
+                                          "thud3",          "ghost_hum",      "ghost_shriek", "attack",
+                                          "laugh",          "knock"};
 
 TEST(ClipLibrary, HoldsExactlyTheGamesClips) {
   const ClipLibrary library;
@@ -49,7 +53,7 @@ TEST(ClipLibrary, ReadyClipNeverWaitsAndTheBackgroundMakesTheSameClip) {
   ClipLibrary library;
   ASSERT_EQ(library.readyClip("footsteps"), nullptr) << "nothing is made before it is asked for";
   library.readyClip("tick");
-  library.readyClip("footsteps");  // asking again queues nothing new
+  library.readyClip("footsteps");             // asking again queues nothing new
   const Clip& direct = library.clip("tick");  // waits for, or takes over, what the background has queued
   const Clip* ready = nullptr;
   while (!(ready = library.readyClip("footsteps"))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -118,7 +122,8 @@ TEST_P(EveryClip, LoopsWithoutASeamAndOneShotsEndInSilence) {
   EXPECT_LE(std::fabs(db.front() - before), biggestJump + 3.0f) << "the loop point has a hole or a bump in loudness";
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, EveryClip, ::testing::ValuesIn(std::vector<std::string>(kGameClips.begin(), kGameClips.end())),
+INSTANTIATE_TEST_SUITE_P(Game, EveryClip,
+                         ::testing::ValuesIn(std::vector<std::string>(kGameClips.begin(), kGameClips.end())),
                          [](const auto& info) { return info.param; });
 
 // Footsteps are a walk: about two steps a second, so that a pitch change reads as walking faster.
@@ -131,8 +136,10 @@ TEST(FootstepsClip, StepsTwiceASecond) {
   int onsets = 0;
   bool quiet = true;
   for (float e : energy) {
-    if (quiet && e > 0.5f * loudest) { ++onsets; quiet = false; }
-    else if (e < 0.15f * loudest) quiet = true;
+    if (quiet && e > 0.5f * loudest) {
+      ++onsets;
+      quiet = false;
+    } else if (e < 0.15f * loudest) quiet = true;
   }
   EXPECT_EQ(onsets, int(std::lround(clip.seconds() * 2)));
 }

@@ -35,7 +35,10 @@ class Probe : public Script {
   void onEnable() override { journal().push_back(label + ":enable"); }
   void onDisable() override { journal().push_back(label + ":disable"); }
   void onContact(SceneObject& o) override { journal().push_back(label + ":contact:" + o.name()); }
-  void Ping() { ++calls; journal().push_back(label + ":ping"); }
+  void Ping() {
+    ++calls;
+    journal().push_back(label + ":ping");
+  }
   void Later() { invoke("Ping", 0.5f); }
   void Steps() { startRoutine(count()); }
   Routine count() {

@@ -11,7 +11,8 @@ class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
     journal().clear();
-    rt = std::make_unique<Runtime>(probeTypes(), Runtime::Options{.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
+    rt = std::make_unique<Runtime>(probeTypes(),
+                                   Runtime::Options{.scenePath = DH_SOURCE_DIR "/tests/scenes/engine-lifecycle.json"});
     rt->load();
   }
   Probe& probe(const std::string& obj) { return *static_cast<Probe*>(rt->findObject(obj)->script(Probe::type())); }

@@ -36,7 +36,8 @@ TEST(SceneLoading, AuthoringErrorsNameTheFileTheObjectAndTheField) {
       {R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"other": "Ghost"}}]})", {"'P'", "other", "Ghost"}},
       {R"({"name": "T"}, {"name": "T"}, {"name": "P", "scripts": [{"type": "Probe", "fields": {"other": "T"}}]})",
        {"'P'", "other", "2 objects"}},
-      {R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"items": ["P", "Ghost"]}}]})", {"items", "[1]", "Ghost"}},
+      {R"({"name": "P", "scripts": [{"type": "Probe", "fields": {"items": ["P", "Ghost"]}}]})",
+       {"items", "[1]", "Ghost"}},
       {R"({"name": "Box", "body": {"mass": 1}})", {"'Box'", "collider"}},
       {R"({"name": "A", "animator": {"states": [{"name": "S"}], "transitions": [{"to": "S", "when": {"x": true}}]}})",
        {"'A'", "undeclared flag"}},
@@ -150,14 +151,15 @@ TEST(SceneLoading, MeshPartsAreReadAndEqualListsShared) {
 // The shape and material a scene file names are read once, at load, into the mesh's own shape and the
 // material table's row; a mesh that names neither is a box of plaster.
 TEST(SceneLoading, MeshesGetTheShapeAndMaterialTheirNamesSay) {
-  const std::pair<const char*, Shape> shapes[] = {{"box", Shape::Box},         {"cylinder", Shape::Cylinder},
-                                                  {"sphere", Shape::Sphere},   {"capsule", Shape::Capsule},
-                                                  {"cone", Shape::Cone},       {"plane", Shape::Plane}};
+  const std::pair<const char*, Shape> shapes[] = {{"box", Shape::Box},       {"cylinder", Shape::Cylinder},
+                                                  {"sphere", Shape::Sphere}, {"capsule", Shape::Capsule},
+                                                  {"cone", Shape::Cone},     {"plane", Shape::Plane}};
   const std::size_t count = std::max(std::size(shapes), kMaterials.size());
   std::string objects = R"({"name": "Plain", "mesh": {}})";
   for (std::size_t i = 0; i < count; ++i)
-    objects += R"(, {"name": "M)" + std::to_string(i) + R"(", "mesh": {"shape": ")" + shapes[i % std::size(shapes)].first +
-               R"(", "material": ")" + std::string(kMaterials[i % kMaterials.size()].name) + R"("}})";
+    objects += R"(, {"name": "M)" + std::to_string(i) + R"(", "mesh": {"shape": ")" +
+               shapes[i % std::size(shapes)].first + R"(", "material": ")" +
+               std::string(kMaterials[i % kMaterials.size()].name) + R"("}})";
   const LoadedScene scene =
       parseSceneText(R"({"name": "t", "objects": [)" + objects + "]}", "meshes.json", probeTypes(), nullptr);
   const Object* plain = scene.index.find("Plain");

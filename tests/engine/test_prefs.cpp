@@ -93,8 +93,8 @@ TEST_F(PrefsOnDisk, EachDamagedFileKeepsItsOwnCopy) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(contents(path + ".corrupt"), "Giris=int:10\nbad 10\n");  // the oldest copy, reused by the tenth
   for (int n = 2; n <= 9; ++n)
-    EXPECT_EQ(contents(path + ".corrupt." + std::to_string(n)), "Giris=int:" + std::to_string(n) + "\nbad " +
-                                                                    std::to_string(n) + "\n");
+    EXPECT_EQ(contents(path + ".corrupt." + std::to_string(n)),
+              "Giris=int:" + std::to_string(n) + "\nbad " + std::to_string(n) + "\n");
   EXPECT_NE(err.find("kept as " + path + ".corrupt.9"), std::string::npos);
 }
 
@@ -157,7 +157,8 @@ TEST_F(PrefsOnDisk, WhateverIsStoredReadsBackAndNothingElseIsStored) {
   PrefsFile again(path);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   for (std::size_t i = 0; i < std::size(floats); ++i)
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(again.getFloat("F" + std::to_string(i))), std::bit_cast<std::uint32_t>(floats[i]))
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(again.getFloat("F" + std::to_string(i))),
+              std::bit_cast<std::uint32_t>(floats[i]))
         << floats[i];
   for (std::size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(again.getInt("I" + std::to_string(i)), ints[i]);
 }

@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dh::LoadedScene scene =
         dh::parseSceneText({reinterpret_cast<const char*>(data), size}, "fuzz.json", types, nullptr);
     dh::createScripts(scene, engine);
-  } catch (const dh::SceneError&) {
-  }
+  } catch (const dh::SceneError&) {}
   return 0;
 }

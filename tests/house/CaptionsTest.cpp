@@ -39,7 +39,8 @@ class Captions : public LoadedHouse {
   std::string shown() {
     std::string up;
     for (const char* line : kLines)
-      if (sim->get(std::string("active:HUD/Captions/") + line) == "true") up += std::string(up.empty() ? "" : " ") + line;
+      if (sim->get(std::string("active:HUD/Captions/") + line) == "true")
+        up += std::string(up.empty() ? "" : " ") + line;
     return up;
   }
   // Puts the first cellar monster this far ahead of the player and to his right (negative: behind, left).

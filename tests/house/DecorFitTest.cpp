@@ -87,8 +87,10 @@ TEST(DecorFit, HungAndCentredPiecesFollowTheirOwnRules) {
   wardrobe.size = Vec3(9, 2, 0.6f);
   const Case cases[] = {
       {"one window per outside wall", window, {{"piece", "w"}, {"count", 4}}, 4},
-      {"pictures every 2 m along the long walls, none over the doorway", picture,
-       {{"piece", "p"}, {"wall", "long"}, {"every", 2}}, 7},
+      {"pictures every 2 m along the long walls, none over the doorway",
+       picture,
+       {{"piece", "p"}, {"wall", "long"}, {"every", 2}},
+       7},
       {"one rug", rug, {{"piece", "r"}}, 1},
       {"a piece longer than every wall", wardrobe, {{"piece", "x"}}, 0},
   };

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Sim.h"
 #include "game/Scripts/Diger/RaycasthitChain.h"
+#include "tests/support/Sim.h"
 #include "tools/housegen/Build.h"
 
 namespace {
@@ -17,7 +17,7 @@ using dh::Object;
 using dh::Vec2;
 using dh::Vec3;
 
-constexpr float kClear = 1.5f;   // from a doorway, the stairwell or a thing the game works with
+constexpr float kClear = 1.5f;     // from a doorway, the stairwell or a thing the game works with
 constexpr float kAgainst = 0.05f;  // a standing piece's back from its wall
 
 struct Plan {
@@ -61,12 +61,12 @@ std::vector<Plan> passages(const dh::housegen::Grid& g) {
   for (int r = 0; r < g.rows(); ++r)
     for (int c = 0; c < g.cols(); ++c) {
       const char k = at(c, r);
-      const bool gapAcrossX = k == '.' && wallWithin2(c, r, -1, 0) && wallWithin2(c, r, 1, 0) &&
-                              at(c, r - 1) == '.' && at(c, r + 1) == '.';
-      const bool gapAcrossZ = k == '.' && wallWithin2(c, r, 0, -1) && wallWithin2(c, r, 0, 1) &&
-                              at(c - 1, r) == '.' && at(c + 1, r) == '.';
-      const bool stairMouth = k == 'S' && (at(c - 1, r) == '.' || at(c + 1, r) == '.' || at(c, r - 1) == '.' ||
-                                            at(c, r + 1) == '.');
+      const bool gapAcrossX =
+          k == '.' && wallWithin2(c, r, -1, 0) && wallWithin2(c, r, 1, 0) && at(c, r - 1) == '.' && at(c, r + 1) == '.';
+      const bool gapAcrossZ =
+          k == '.' && wallWithin2(c, r, 0, -1) && wallWithin2(c, r, 0, 1) && at(c - 1, r) == '.' && at(c + 1, r) == '.';
+      const bool stairMouth =
+          k == 'S' && (at(c - 1, r) == '.' || at(c + 1, r) == '.' || at(c, r - 1) == '.' || at(c, r + 1) == '.');
       if (!stairMouth && !gapAcrossX && !gapAcrossZ) continue;
       const Vec2 lo(g.origin().x + c * g.cell(), g.origin().y + (g.rows() - 1 - r) * g.cell());
       out.push_back({lo, lo + Vec2(g.cell())});
@@ -124,8 +124,8 @@ TEST(HouseDecor, SolidPiecesStandAgainstAWallClearOfDoorwaysStairsAndTheThingsOf
   // What the game works with: every object the chain takes, every swinging door and the exit door.
   std::vector<const Object*> things;
   for (const auto& o : sim.runtime().objects())
-    if (!under(*o, "Decor") && (names.count(o->name()) || tags.count(o->tag()) || o->hinge() ||
-                                o->name() == "ExitDoor"))
+    if (!under(*o, "Decor") &&
+        (names.count(o->name()) || tags.count(o->tag()) || o->hinge() || o->name() == "ExitDoor"))
       things.push_back(o.get());
   ASSERT_GT(things.size(), 200u);
 
@@ -140,7 +140,8 @@ TEST(HouseDecor, SolidPiecesStandAgainstAWallClearOfDoorwaysStairsAndTheThingsOf
     const Vec2 centre = (p.lo + p.hi) * 0.5f;
     for (const Plan& door : passages(grid))
       if (inSight(grid, centre, (door.lo + door.hi) * 0.5f)) {
-        EXPECT_GE(gap(p, door), kClear - 1e-3f) << o->path() << " near the passage at " << door.lo.x << " " << door.lo.y;
+        EXPECT_GE(gap(p, door), kClear - 1e-3f)
+            << o->path() << " near the passage at " << door.lo.x << " " << door.lo.y;
       }
     for (const Object* t : things) {
       const Vec2 at(t->position().x, t->position().z);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kLeeway = 2;  // metres beyond the chase range: room to look around and step aside
+constexpr float kLeeway = 2;     // metres beyond the chase range: room to look around and step aside
 constexpr float kFloorBand = 2;  // a monster this close in height stands on the same floor
 
 struct Spot {

@@ -18,8 +18,9 @@ class Fingers : public ::testing::Test {
  protected:
   void SetUp() override {
     sim.runtime().setScreenSize({844, 390});
-    ASSERT_TRUE(sim.run("pref int Giris 1\nload\npress Menu/Play\npress Menu/Next\npress Menu/Story/Start\n"
-                        "frames 330\nray Raycasthit.Kova 1\nframes 2\nexpect active:HUD/Hand == true"));
+    ASSERT_TRUE(
+        sim.run("pref int Giris 1\nload\npress Menu/Play\npress Menu/Next\npress Menu/Story/Start\n"
+                "frames 330\nray Raycasthit.Kova 1\nframes 2\nexpect active:HUD/Hand == true"));
   }
   Vec2 centre(const std::string& path) { return *sim.ui().rectCentre(*sim.runtime().findObject(path)); }
   void down(long finger, Vec2 at) { queue.pointerDown(ids.down(finger), at); }

@@ -18,9 +18,8 @@ namespace dh {
 namespace {
 
 // What each key's hint reads, in English.
-const std::map<Key, std::string> kKeyCaps = {{Key::Escape, "Esc"}, {Key::E, "E"},      {Key::C, "C"},
-                                             {Key::F, "F"},        {Key::Digit1, "1"}, {Key::Digit2, "2"},
-                                             {Key::Digit3, "3"}};
+const std::map<Key, std::string> kKeyCaps = {{Key::Escape, "Esc"}, {Key::E, "E"},      {Key::C, "C"},     {Key::F, "F"},
+                                             {Key::Digit1, "1"},   {Key::Digit2, "2"}, {Key::Digit3, "3"}};
 
 const ui::Node* buttonOf(const ui::Node& hint) {
   for (const ui::Node* p = hint.parent(); p; p = p->parent())
@@ -38,7 +37,8 @@ class Hud : public ::testing::Test {
  protected:
   // In play, past the wake-up, with every button and panel the HUD can show shown.
   void playWithEverythingShown(const std::string& prefs = "") {
-    ASSERT_TRUE(sim.run("pref int Giris 1\n" + prefs + "load\npress Menu/Play\npress Menu/Next\npress Menu/Story/Start\n"
+    ASSERT_TRUE(sim.run("pref int Giris 1\n" + prefs +
+                        "load\npress Menu/Play\npress Menu/Next\npress Menu/Story/Start\n"
                         "frames 330"));
     ASSERT_TRUE(sim.run(
         "set active:HUD/Drinks/Yellow true\nset active:HUD/Drinks/Red true\nset active:HUD/Drinks/Green true\n"

@@ -21,7 +21,8 @@ TEST(HouseFile, IsWhatThePlanGenerates) {
   int line = 1;
   while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++line;
   FAIL() << "scenes/house.json is out of step with scenes/plan at line " << line << ":\n  generated: " << la
-         << "\n  committed: " << lb << "\nrun: build/test/tools/housegen/housegen scenes/plan scenes/house.json (built by make test)";
+         << "\n  committed: " << lb
+         << "\nrun: build/test/tools/housegen/housegen scenes/plan scenes/house.json (built by make test)";
 }
 
 }  // namespace

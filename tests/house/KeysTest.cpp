@@ -22,7 +22,8 @@ class HouseKeys : public ::testing::Test {
   }
   // From the main menu into a game, past the wake-up, with the player in control.
   void play() {
-    ASSERT_TRUE(sim.run("pref int Giris 1\nload\npress Menu/Play\npress Menu/Next\npress Menu/Story/Start\nframes 330"));
+    ASSERT_TRUE(
+        sim.run("pref int Giris 1\nload\npress Menu/Play\npress Menu/Next\npress Menu/Story/Start\nframes 330"));
     ASSERT_EQ(sim.get("active:HUD/Pause"), "true");
   }
 
@@ -51,8 +52,9 @@ TEST_F(HouseKeys, EscapeGoesBackOnePageOnTheMenusAndPausesAndContinuesInPlay) {
       // in play: pause; the confirmation goes back to the pause panel; the pause panel back into the game
       {"press Menu/Play\npress Menu/Next\npress Menu/Story/Start\nframes 330",
        "expect timescale == 0\nexpect active:Menu/Continue == true"},
-      {"press Menu/BackToMenu", "expect active:Menu/Confirm == false\nexpect active:Menu/Settings == true\n"
-                                "expect timescale == 0"},
+      {"press Menu/BackToMenu",
+       "expect active:Menu/Confirm == false\nexpect active:Menu/Settings == true\n"
+       "expect timescale == 0"},
       {"", "expect timescale == 1\nexpect active:Menu/Settings == false\nexpect active:HUD/Pause == true"},
   };
   for (const Step& s : steps) {
@@ -80,8 +82,8 @@ TEST_F(HouseKeys, PauseKeyPausesAGameAndLeavesTheMenusAlone) {
 TEST_F(HouseKeys, ActionKeysDoWhatTheirButtonDoesOnlyWhileItIsShown) {
   struct Case {
     Key key;
-    const char* button;   // the button the key presses
-    const char* prepare;  // the state the press acts on (run with the button hidden)
+    const char* button;     // the button the key presses
+    const char* prepare;    // the state the press acts on (run with the button hidden)
     const char* unchanged;  // holds after the key with the button hidden
     const char* pressed;    // holds after the key with the button shown
   };
@@ -118,8 +120,9 @@ TEST_F(HouseKeys, SitAndLampKeysSwitchBothWays) {
   ASSERT_TRUE(sim.run("set active:HUD/LightOn true"));
   key(Key::F);
   key(Key::F);
-  EXPECT_TRUE(sim.run("expect active:Raycasthit.FenerLambasi == true\nexpect active:HUD/LightOn == true\n"
-                      "expect active:HUD/LightOff == false"));
+  EXPECT_TRUE(
+      sim.run("expect active:Raycasthit.FenerLambasi == true\nexpect active:HUD/LightOn == true\n"
+              "expect active:HUD/LightOff == false"));
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ TEST_F(HouseScreens, EveryLabelIsWiredAndStartsInEnglish) {
 
 TEST_F(HouseScreens, HintPanelsStartHiddenTypeTheirTextAndCloseThemselves) {
   ASSERT_EQ(sim->get("len:Raycasthit.Tanitim"), "8");
-  for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(sim->get("active:Raycasthit.Tanitim[" + std::to_string(i) + "]"), "false") << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(sim->get("active:Raycasthit.Tanitim[" + std::to_string(i) + "]"), "false") << i;
 
   dh::Sim fresh(DH_SOURCE_DIR "/scenes/house.json");
   std::string wake;  // panel 7's text
@@ -79,7 +78,8 @@ TEST(HouseMenuFigure, IdlesInTheMenusViewUntilAGameStarts) {
   // A monster of the house's, drawn as theirs are: one mesh of parts on each posed joint, nothing else.
   EXPECT_TRUE(figure.pose.has_value());
   std::set<std::string> drawn, joints;
-  for (int j = 0; j < dh::FigurePoses::kJoints; ++j) joints.insert(dh::FigurePoses::jointName(dh::FigurePoses::Joint(j)));
+  for (int j = 0; j < dh::FigurePoses::kJoints; ++j)
+    joints.insert(dh::FigurePoses::jointName(dh::FigurePoses::Joint(j)));
   std::vector<const dh::Object*> below{&figure};
   while (!below.empty()) {
     const dh::Object* o = below.back();
@@ -97,8 +97,9 @@ TEST(HouseMenuFigure, IdlesInTheMenusViewUntilAGameStarts) {
     played.insert(sim.get("state:MenuCamera/MenuFigureStand/MenuFigure"));
   }
   EXPECT_GE(played.size(), 3u);
-  ASSERT_TRUE(sim.run("press Menu/Play\npress Menu/Difficulty/Levels/Normal\npress Menu/Next\nframes 60\n"
-                      "press Menu/Story/Start\nexpect active:MenuCamera == false"));
+  ASSERT_TRUE(
+      sim.run("press Menu/Play\npress Menu/Difficulty/Levels/Normal\npress Menu/Next\nframes 60\n"
+              "press Menu/Story/Start\nexpect active:MenuCamera == false"));
 }
 
 }  // namespace

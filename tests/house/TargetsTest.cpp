@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Walkable.h"
-#include "tests/support/Sim.h"
 #include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/Diger/RaycasthitTables.h"
 #include "game/Scripts/KarakterHareketleri/KameraMove.h"
+#include "tests/support/Sim.h"
 
 namespace {
 
@@ -114,8 +114,8 @@ class HouseTargets : public ::testing::Test {
     for (const Target& t : targets) {
       ASSERT_NE(t.object, nullptr) << t.what;
       Vec3 from;
-      EXPECT_TRUE(takes(t, from)) << t.what << " at " << t.object->position().x << " " << t.object->position().y
-                                  << " " << t.object->position().z;
+      EXPECT_TRUE(takes(t, from)) << t.what << " at " << t.object->position().x << " " << t.object->position().y << " "
+                                  << t.object->position().z;
     }
   }
 
@@ -134,11 +134,14 @@ TEST_F(HouseTargets, FurnitureAtRestIsOfferedFromASpotInReach) {
     const std::string tag = dh::interaction::wardrobeTag(row);
     targets.push_back({tagged(tag), tag, 2.4f, true});
   }
-  for (int bed = 0; bed < 6; ++bed) targets.push_back({tagged("yatak" + std::to_string(bed)), "yatak" + std::to_string(bed), 2.1f, true});
+  for (int bed = 0; bed < 6; ++bed)
+    targets.push_back({tagged("yatak" + std::to_string(bed)), "yatak" + std::to_string(bed), 2.1f, true});
   for (const auto& c : dh::interaction::cushionTargets()) targets.push_back({tagged(c.tag), c.tag, c.reach, true});
-  for (int k = 1; k <= 5; ++k) targets.push_back({tagged("Fener" + std::to_string(k)), "Fener" + std::to_string(k), 1.79f, true});
+  for (int k = 1; k <= 5; ++k)
+    targets.push_back({tagged("Fener" + std::to_string(k)), "Fener" + std::to_string(k), 1.79f, true});
   for (const auto& b : dh::interaction::buckets())
-    if (std::string(b.tag) != "KovaM") targets.push_back({tagged(b.tag), b.tag, 1.8f, false});  // the bin: under its lid
+    if (std::string(b.tag) != "KovaM")
+      targets.push_back({tagged(b.tag), b.tag, 1.8f, false});  // the bin: under its lid
   targets.push_back({tagged("KovaKapak"), "KovaKapak", 1.8f, false});
   expectAllTaken(targets);
 }
@@ -165,8 +168,10 @@ TEST_F(HouseTargets, WhatLiesUnderASeatCushionIsHiddenUntilItTurns) {
 TEST_F(HouseTargets, CollectiblesAreTakenWithABucketOnceTheFurnitureIsOpen) {
   // The hand opens every drawer and wardrobe and turns every cushion at once.
   std::string open = "ray none\nframes 1\n";
-  for (size_t i = 0; i < dh::interaction::drawers().size(); ++i) open += "set Raycasthit.CekElKontrol[" + std::to_string(i) + "] true\n";
-  for (const auto& d : dh::interaction::wardrobeDoors()) open += "set Raycasthit.kontrol[" + std::to_string(d.door) + "] true\n";
+  for (size_t i = 0; i < dh::interaction::drawers().size(); ++i)
+    open += "set Raycasthit.CekElKontrol[" + std::to_string(i) + "] true\n";
+  for (const auto& d : dh::interaction::wardrobeDoors())
+    open += "set Raycasthit.kontrol[" + std::to_string(d.door) + "] true\n";
   for (int i = 1; i <= 8; ++i) open += "set Raycasthit.Aktive[" + std::to_string(i) + "] true\n";
   for (int i = 0; i < 6; ++i) open += "set Raycasthit.Minder[" + std::to_string(i) + "] true\n";
   for (int i = 0; i < 4; ++i) open += "set Raycasthit.Siyahkontrol[" + std::to_string(i) + "] true\n";
@@ -183,11 +188,13 @@ TEST_F(HouseTargets, CollectiblesAreTakenWithABucketOnceTheFurnitureIsOpen) {
     targets.push_back({of(rh->Belgeler[i]), "Belge" + std::to_string(i + 1), (i == 2 || i == 12) ? 2.4f : 2.25f, true});
   for (size_t i = 0; i < rh->Paralar.size(); ++i)
     targets.push_back({of(rh->Paralar[i]), "ParaCantasi" + std::to_string(i + 1), 2.25f, true});
-  for (size_t i = 0; i < rh->Anahtar.size(); ++i) targets.push_back({of(rh->Anahtar[i]), "key spot " + std::to_string(i), 1.8f, true});
+  for (size_t i = 0; i < rh->Anahtar.size(); ++i)
+    targets.push_back({of(rh->Anahtar[i]), "key spot " + std::to_string(i), 1.8f, true});
   targets.push_back({tagged("KovaM"), "KovaM", 1.8f, false});
   for (int colour = 0; colour < 3; ++colour)
     for (int k = 0; k < 4; ++k)
-      targets.push_back({tagged(dh::interaction::potionTag(colour, k)), dh::interaction::potionTag(colour, k), 1.8f, true});
+      targets.push_back(
+          {tagged(dh::interaction::potionTag(colour, k)), dh::interaction::potionTag(colour, k), 1.8f, true});
   expectAllTaken(targets);
 }
 

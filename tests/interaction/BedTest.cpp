@@ -33,14 +33,17 @@ TEST(Bed, LookingAwayCancelsTheRestAndAnotherTargetHoldsIt) {
   sim.run("ray Bed2 2.0\nframes 10 1\nexpect Raycasthit.yataktimer == 10");
   // Straight onto a drawer: the count stops but stays, the panel stays shown.
   ASSERT_TRUE(sim.look("WoodenTable_03_drawer01", "1.0"));
-  sim.run("expect Raycasthit.yataktimer == 10\nexpect active:Gerisayim == true\nframes 1 1\nexpect text:Yataktext == 5");
+  sim.run(
+      "expect Raycasthit.yataktimer == 10\nexpect active:Gerisayim == true\nframes 1 1\nexpect text:Yataktext == 5");
   // On to another bed: the same rest goes on there, and that bed becomes the checkpoint.
   sim.run("ray Bed4 2.0\nframes 5 1\nexpect Raycasthit.yatakyeri == 4");
   // A fresh rest, cancelled by empty space.
   ASSERT_TRUE(sim.look("Bed2", "2.0"));
   ASSERT_TRUE(sim.press());
-  sim.run("ray Bed2 2.0\nframes 3 1\nray none\nframes 1\nexpect Raycasthit.yataktimer == 0\n"
-          "expect active:Gerisayim == false\nexpect Raycasthit.yatakelkontrol == false\nframes 1\nexpect text:Yataktext == 15");
+  sim.run(
+      "ray Bed2 2.0\nframes 3 1\nray none\nframes 1\nexpect Raycasthit.yataktimer == 0\n"
+      "expect active:Gerisayim == false\nexpect Raycasthit.yatakelkontrol == false\nframes 1\nexpect text:Yataktext == "
+      "15");
 }
 
 TEST(Bed, HintPanel6OnTheFirstLookWhileNoPanelIsShownOncePerGame) {

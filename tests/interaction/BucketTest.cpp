@@ -110,7 +110,8 @@ TEST(Checkpoint, PotionStocksAndWhichPotionsStayAway) {
       {"none drunk: the taken ones stay away", "set active:Kirmizi2 false\nset Raycasthit.kirmizideger 1",
        "expect Raycasthit.redstok == 1\nexpect Raycasthit.Kiiksir[1] == true\nexpect Raycasthit.Kiiksir[0] == false"},
       {"some drunk: all come back",
-       "set active:Kirmizi2 false\nset Raycasthit.kirmizideger 1\nset Raycasthit.Kart 2\nset Raycasthit.Kiiksir[3] true",
+       "set active:Kirmizi2 false\nset Raycasthit.kirmizideger 1\nset Raycasthit.Kart 2\nset Raycasthit.Kiiksir[3] "
+       "true",
        "expect Raycasthit.Kiiksir[1] == false\nexpect Raycasthit.Kiiksir[3] == false"},
       {"more than four drunk: left alone",
        "set active:Sari1 false\nset Raycasthit.Sart 5\nset Raycasthit.Saiksir[2] true",

@@ -51,7 +51,8 @@ const std::vector<Look> kLooks = {
     {"flashlight 5 closer", "", "YerFener5", "1.0", "expect Raycasthit.Aktive[12] == true"},
     {"no flashlight while one is held", "set active:FenerKButton true", "YerFener1", "1.0",
      "expect Raycasthit.Aktive[0] == false\nexpect active:Hand == false"},
-    {"a drawer by its object name", "", "WoodenTable_03_drawer04.002", "1.8", "expect Raycasthit.CekElKontrol[31] == true"},
+    {"a drawer by its object name", "", "WoodenTable_03_drawer04.002", "1.8",
+     "expect Raycasthit.CekElKontrol[31] == true"},
     {"a bed other than the checkpoint bed", "", "Bed3", "2.1", "expect Raycasthit.yataksec[3] == true"},
     {"the checkpoint bed is not offered", "set Raycasthit.yatakyeri 3", "Bed3", "1.0",
      "expect Raycasthit.yataksec[3] == false\nexpect active:Hand == false"},
@@ -137,7 +138,8 @@ const char* const kAllMarks =
 
 const char* const kAllCleared =
     "expect Raycasthit.anahtarcontrol == false\nexpect Raycasthit.Siyahkontrol[3] == false\n"
-    "expect Raycasthit.Minder[5] == false\nexpect Raycasthit.Aktive[12] == false\nexpect Raycasthit.Aktive[4] == false\n"
+    "expect Raycasthit.Minder[5] == false\nexpect Raycasthit.Aktive[12] == false\nexpect Raycasthit.Aktive[4] == "
+    "false\n"
     "expect Raycasthit.Masact == false\nexpect Raycasthit.kovaicial6 == false\nexpect Raycasthit.kova3 == false\n"
     "expect Raycasthit.SariKontrol[3] == false\nexpect Raycasthit.KirmiziKontrol[0] == false\n"
     "expect Raycasthit.YesilKontrol[2] == false\nexpect Raycasthit.kontrol[29] == false\n"

@@ -50,8 +50,8 @@ struct Angle {
 // The exact thresholds: strict for the old armchair cushions, inclusive for the others.
 TEST(Cushion, AngleTestsAreStrictOrInclusiveAsEachRowSays) {
   const std::vector<Angle> angles = {
-      {0, 30, true},  {0, 30.001f, false}, {4, 87, false}, {4, 87.001f, true}, {8, 87, true},   {8, 86.999f, false},
-      {7, 54, true},  {7, 53.999f, false}, {10, 3, true},  {10, 2.999f, false}, {12, 72, true}, {17, 71.999f, false},
+      {0, 30, true}, {0, 30.001f, false}, {4, 87, false}, {4, 87.001f, true},  {8, 87, true},  {8, 86.999f, false},
+      {7, 54, true}, {7, 53.999f, false}, {10, 3, true},  {10, 2.999f, false}, {12, 72, true}, {17, 71.999f, false},
   };
   const auto rows = interaction::cushionTargets();
   for (const Angle& a : angles) {
@@ -67,7 +67,8 @@ TEST(Cushion, AFloorCushionClearsTheLowerCushionsOfItsGroupOnly) {
   sim.run("expect Raycasthit.Minder[0] == false\nexpect Raycasthit.Minder[1] == true");
   ASSERT_TRUE(sim.look("minder3", "1.0"));
   ASSERT_TRUE(sim.look("minder1", "1.0"));
-  sim.run("expect Raycasthit.Minder[1] == false\nexpect Raycasthit.Minder[2] == true\nexpect Raycasthit.Minder[0] == true");
+  sim.run(
+      "expect Raycasthit.Minder[1] == false\nexpect Raycasthit.Minder[2] == true\nexpect Raycasthit.Minder[0] == true");
   // One press steps both marked cushions a little toward lying flat.
   const Quat before1 = sim.runtime().findObject("minder1")->rotation();
   const Quat before3 = sim.runtime().findObject("minder3")->rotation();

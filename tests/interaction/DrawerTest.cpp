@@ -20,7 +20,8 @@ TEST(Drawer, LookingAtADrawerTakesTheMarkFromTheOthersOfItsPieceOnly) {
   // The chest 74–79: every other drawer of it loses its mark.
   sim.run(
       "set Raycasthit.CekElKontrol[74] true\nset Raycasthit.CekElKontrol[75] true\n"
-      "set Raycasthit.CekElKontrol[78] true\nset Raycasthit.CekElKontrol[79] true\nset Raycasthit.CekElKontrol[73] true");
+      "set Raycasthit.CekElKontrol[78] true\nset Raycasthit.CekElKontrol[79] true\nset Raycasthit.CekElKontrol[73] "
+      "true");
   ASSERT_TRUE(sim.look("vintage_wooden_drawer_01_drawer01.005", "1.0"));  // drawer 76
   sim.run(
       "expect Raycasthit.CekElKontrol[76] == true\nexpect Raycasthit.CekElKontrol[74] == false\n"
@@ -41,7 +42,8 @@ TEST(Drawer, APressOpensThenTheNextFrameReadsItOpenAndTheNextPressClosesIt) {
   const std::string flag = "flag:painted_wooden_nightstand_drawer.001/Dolap10";
   ASSERT_TRUE(sim.look("painted_wooden_nightstand_drawer.001", "1.5"));
   ASSERT_TRUE(sim.press());
-  sim.run("expect " + flag + " == true\nexpect playing:CekmeceKapat == true\nexpect pitch:CekmeceKapat ~= 1.2\n"
+  sim.run("expect " + flag +
+          " == true\nexpect playing:CekmeceKapat == true\nexpect pitch:CekmeceKapat ~= 1.2\n"
           "expect playing:CekmeceAc == false\nexpect Raycasthit.CekKontrol[10] == false");
   ASSERT_TRUE(sim.look("painted_wooden_nightstand_drawer.001", "1.5"));
   sim.run("expect Raycasthit.CekKontrol[10] == true");
@@ -67,9 +69,12 @@ struct Pitch {
 
 TEST(Drawer, EachKindOfFurnitureSlidesAtItsPitch) {
   const std::vector<Pitch> pitches = {
-      {"WoodenTable_03_drawer02", "1"},      {"WoodenTable_03_drawer03", "0.75"},
-      {"painted_wooden_cabinet_drawer_01.002", "1"}, {"painted_wooden_cabinet_drawer_01.003", "1.2"},
-      {"vintage_wooden_drawer_01_drawer06.001", "0.9"}, {"drawer_cabinet_drawer_04.003", "1.2"},
+      {"WoodenTable_03_drawer02", "1"},
+      {"WoodenTable_03_drawer03", "0.75"},
+      {"painted_wooden_cabinet_drawer_01.002", "1"},
+      {"painted_wooden_cabinet_drawer_01.003", "1.2"},
+      {"vintage_wooden_drawer_01_drawer06.001", "0.9"},
+      {"drawer_cabinet_drawer_04.003", "1.2"},
   };
   for (const Pitch& p : pitches) {
     SCOPED_TRACE(p.name);

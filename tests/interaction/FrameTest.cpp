@@ -18,15 +18,15 @@ struct Height {
 
 TEST(Floor, TheFirstBandThatHoldsSetsTheFloorAndTheStairsKeepIt) {
   const std::vector<Height> heights = {
-      {"-3", -2}, {"3.0", -2}, {"4.49", -2}, {"4.5", 9},  {"5.0", 9},  {"6.3", 9},  {"6.31", -1}, {"8.09", -1},
-      {"8.1", 9}, {"10.6", 0}, {"13.5", 9}, {"15.01", 1}, {"17.99", 1}, {"18", 9},  {"18.01", 2}, {"20.09", 2},
-      {"20.1", 9}, {"23.4", 9}, {"23.41", 3}, {"40", 3},
+      {"-3", -2},   {"3.0", -2},  {"4.49", -2}, {"4.5", 9},  {"5.0", 9},   {"6.3", 9},   {"6.31", -1},
+      {"8.09", -1}, {"8.1", 9},   {"10.6", 0},  {"13.5", 9}, {"15.01", 1}, {"17.99", 1}, {"18", 9},
+      {"18.01", 2}, {"20.09", 2}, {"20.1", 9},  {"23.4", 9}, {"23.41", 3}, {"40", 3},
   };
   InteractionSim sim;
   for (const Height& h : heights) {
     SCOPED_TRACE(h.y);
-    sim.run(std::string("set Raycasthit.Kat 9\nset pos:Body 0 ") + h.y + " 0\nframes 1\nexpect Raycasthit.Kat == " +
-            std::to_string(h.kat));
+    sim.run(std::string("set Raycasthit.Kat 9\nset pos:Body 0 ") + h.y +
+            " 0\nframes 1\nexpect Raycasthit.Kat == " + std::to_string(h.kat));
   }
 }
 
@@ -70,7 +70,8 @@ TEST(WakeUp, TheEndRunsWhenTheClockLandsExactlyOnItsIdleValue) {
 
 TEST(WakeUp, IdleAtStartUpAndTheKeyStaysAwayWhenTheCheckpointHoldsIt) {
   InteractionSim sim("set Raycasthit.Anahtarkayit true\nset Raycasthit.BirAltı 5");
-  sim.run("frames 5\nexpect Raycasthit.timer == 4.8\nexpect flag:CameraRig/Kork == false\nexpect active:Hint7 == false");
+  sim.run(
+      "frames 5\nexpect Raycasthit.timer == 4.8\nexpect flag:CameraRig/Kork == false\nexpect active:Hint7 == false");
   sim.run("set Raycasthit.timer 0\nframes 1 5\nexpect active:Key5 == false\nexpect Raycasthit.timer == 4.8");
 }
 

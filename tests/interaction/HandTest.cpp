@@ -58,12 +58,12 @@ TEST(Hand, BlocksRunInTheirFixedOrder) {
       "set Raycasthit.SariKontrol[1] true\nset Raycasthit.Aktive[0] true\nset Raycasthit.IksirSes null");
   ASSERT_TRUE(sim.press());
   sim.run(
-      "expect Raycasthit.Acil == 1\n"                                    // block 1
-      "expect Raycasthit.BelgeAdet == 1\n"                               // block 2
-      "expect flag:painted_wooden_cabinet_02_drawer/Dolap7 == true\n"   // block 4
-      "expect active:Sari2 == false\n"                                   // block 7, up to the potion sound
+      "expect Raycasthit.Acil == 1\n"                                  // block 1
+      "expect Raycasthit.BelgeAdet == 1\n"                             // block 2
+      "expect flag:painted_wooden_cabinet_02_drawer/Dolap7 == true\n"  // block 4
+      "expect active:Sari2 == false\n"                                 // block 7, up to the potion sound
       "expect active:SariButon == false\n"
-      "expect active:ElFener == false\n"                                 // block 12 never ran
+      "expect active:ElFener == false\n"  // block 12 never ran
       "expect active:YerFener1 == true");
 }
 

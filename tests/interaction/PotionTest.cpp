@@ -63,12 +63,15 @@ TEST(Potion, RedDoublesSpeedAndFootstepsFor60Seconds) {
   sim.run("frames 60 1\nexpect PlayerMovement.SpeedMove == 6\nexpect Raycasthit.sayim2 == 60");  // 60 is not above 60
   sim.run(
       "frames 1 1\nexpect PlayerMovement.SpeedMove == 3\nexpect pitch:FootStep ~= 0.8\n"
-      "expect Raycasthit.kirmizibutonabasti == false\nexpect Raycasthit.sayim2 == 0\nexpect active:kirmizigor == false");
+      "expect Raycasthit.kirmizibutonabasti == false\nexpect Raycasthit.sayim2 == 0\nexpect active:kirmizigor == "
+      "false");
 }
 
 TEST(Potion, TheCountdownTextShowsTheDurationLessTheClock) {
   InteractionSim sim("set Raycasthit.sarideger 1");
-  sim.run("frames 1\nexpect text:sarigerisayim == 45\nexpect text:kirmizigerisayim == 60\nexpect text:yesilgerisayim == 30");
+  sim.run(
+      "frames 1\nexpect text:sarigerisayim == 45\nexpect text:kirmizigerisayim == 60\nexpect text:yesilgerisayim == "
+      "30");
   sim.run("call Raycasthit.SariİksirButon\nframes 2 0.25\nexpect text:sarigerisayim == 44.75");
   sim.run("frames 178 0.25\nexpect Raycasthit.sayim1 == 45\nexpect Raycasthit.saributonabasti == true");
   sim.run(

@@ -27,10 +27,10 @@ TEST(Wardrobe, OfferedOnlyOnTheClosedSideOfItsThreshold) {
 TEST(Wardrobe, FractionalThresholdsCompareInDoublePrecision) {
   // 270.3 in single precision lies below 270.3: a yaw of exactly that float is still closed.
   const auto doors = interaction::wardrobeDoors();
-  EXPECT_TRUE(interaction::wardrobeOffered(doors[10], 270.3f));   // "dondolap11": y < 270.3
-  EXPECT_FALSE(interaction::wardrobeOffered(doors[13], 90.3f));   // "dondolap14": y < 90.3
-  EXPECT_FALSE(interaction::wardrobeOffered(doors[1], 89.7f));    // "dondolap2": y > 89.7
-  EXPECT_TRUE(interaction::wardrobeOffered(doors[21], 354.001f)); // "dondolap22": y > 354
+  EXPECT_TRUE(interaction::wardrobeOffered(doors[10], 270.3f));    // "dondolap11": y < 270.3
+  EXPECT_FALSE(interaction::wardrobeOffered(doors[13], 90.3f));    // "dondolap14": y < 90.3
+  EXPECT_FALSE(interaction::wardrobeOffered(doors[1], 89.7f));     // "dondolap2": y > 89.7
+  EXPECT_TRUE(interaction::wardrobeOffered(doors[21], 354.001f));  // "dondolap22": y > 354
   EXPECT_FALSE(interaction::wardrobeOffered(doors[21], 354.0f));
 }
 

@@ -11,20 +11,21 @@ struct Walk {
 };
 
 const Walk kWalks[] = {
-    {1, 12, 3, 1, "Cube.066", true},   {1, 11, 3, 1, "Cube.066", false}, {2, 15, 3, 1, "Cube.066", false},
-    {2, 15, 4, 1, "Cube.066", true},   {3, 17, 5, 1, "Cube.066", false}, {3, 18, 5, 1, "Cube.066", true},
+    {1, 12, 3, 1, "Cube.066", true},   {1, 11, 3, 1, "Cube.066", false},  {2, 15, 3, 1, "Cube.066", false},
+    {2, 15, 4, 1, "Cube.066", true},   {3, 17, 5, 1, "Cube.066", false},  {3, 18, 5, 1, "Cube.066", true},
     {3, 30, 10, 0, "Cube.066", false}, {3, 30, 10, 1, "Cube.067", false}, {4, 21, 6, 1, "Cube.066", true},
-    {5, 24, 8, 1, "Cube.066", false},  {5, 25, 8, 1, "Cube.066", true},  {6, 29, 10, 1, "Cube.066", false},
-    {6, 30, 9, 1, "Cube.066", false},  {6, 30, 10, 1, "Cube.066", true}, {6, 31, 10, 1, "Cube.066", false},
+    {5, 24, 8, 1, "Cube.066", false},  {5, 25, 8, 1, "Cube.066", true},   {6, 29, 10, 1, "Cube.066", false},
+    {6, 30, 9, 1, "Cube.066", false},  {6, 30, 10, 1, "Cube.066", true},  {6, 31, 10, 1, "Cube.066", false},
 };
 
 // A running game at `level` with these counts, touched at the exit by `body`.
 void walkOut(MenuSim& sim, const Walk& w) {
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}, {"Zorluk", w.level}}));
-  ASSERT_TRUE(sim.run("call MainMenu.GecButton2\nset active:Canvas/Pause true\nframes 2\n"
-                      "set Raycasthit.Acil " + std::to_string(w.acil) + "\nset Raycasthit.BelgeAdet " +
-                      std::to_string(w.documents) + "\nset Raycasthit.ParaAdet " + std::to_string(w.bags) +
-                      "\ncontact ExitDoor " + w.body));
+  ASSERT_TRUE(
+      sim.run("call MainMenu.GecButton2\nset active:Canvas/Pause true\nframes 2\n"
+              "set Raycasthit.Acil " +
+              std::to_string(w.acil) + "\nset Raycasthit.BelgeAdet " + std::to_string(w.documents) +
+              "\nset Raycasthit.ParaAdet " + std::to_string(w.bags) + "\ncontact ExitDoor " + w.body));
 }
 
 TEST(ExitDoor, WinTestPerLevel) {
@@ -54,7 +55,8 @@ TEST(ExitDoor, TheEndingStopsTheGame) {
       "expect active:Canvas/Menu/Rewind == true\nexpect active:Canvas/Pause == false\n"
       "expect active:Canvas/MainMenuButton == true\nexpect active:Canvas/Exit2 == true\n"
       "expect enabled:HUD/Crosshair == false\nexpect active:HUD/TouchField == false\n"
-      "expect PlayerMovement.SpeedMove == 0\nexpect enabled:HUD/Stick == false\nexpect enabled:HUD/Stick/Handle == false\n"
+      "expect PlayerMovement.SpeedMove == 0\nexpect enabled:HUD/Stick == false\nexpect enabled:HUD/Stick/Handle == "
+      "false\n"
       "expect active:HUD/KeyIcon == false\nexpect active:HUD/Missions == false\nexpect active:HUD/LightOff == false\n"
       "expect active:HUD/Hint1 == false\nexpect active:HUD/Hand == false\nexpect active:HUD/Stick == false\n"
       "expect active:HUD/Rest == false\nexpect active:HUD/GreenEffect == false\n"
@@ -73,10 +75,11 @@ TEST(ExitDoor, TheEndingStopsTheGame) {
 TEST(ExitDoor, BackToTheMenuShowsTheEarnedMarks) {
   MenuSim sim;
   walkOut(sim, kWalks[5]);
-  ASSERT_TRUE(sim.run("press Canvas/MainMenuButton\nframes 1\n"
-                      "expect active:Canvas/Menu/Main/Play == true\nexpect active:EndingCamera == false\n"
-                      "expect active:Canvas/Completed/Tik2 == true\nexpect active:Canvas/Completed/Tik0 == false\n"
-                      "expect pref:Tik2 == 1"));
+  ASSERT_TRUE(
+      sim.run("press Canvas/MainMenuButton\nframes 1\n"
+              "expect active:Canvas/Menu/Main/Play == true\nexpect active:EndingCamera == false\n"
+              "expect active:Canvas/Completed/Tik2 == true\nexpect active:Canvas/Completed/Tik0 == false\n"
+              "expect pref:Tik2 == 1"));
   // A later win at another level adds its mark; the first stays for good.
   walkOut(sim, kWalks[0]);
   ASSERT_TRUE(sim.run("expect active:Canvas/Completed/Tik0 == true\nexpect active:Canvas/Completed/Tik2 == true"));

@@ -44,8 +44,8 @@ TEST(LabelTexts, StoriesShowNoMissingGlyphs) {
   for (int language = 0; language < static_cast<int>(kLanguageCount); ++language) {
     MenuSim sim;
     ASSERT_TRUE(sim.loadWith({{"Giris", 1}, {"Language", language}}));
-    for (const auto& [page, id] : {std::pair{"Canvas/Menu/Story/Text", "story.intro"},
-                                   std::pair{"Canvas/Ending/Text", "story.ending"}}) {
+    for (const auto& [page, id] :
+         {std::pair{"Canvas/Menu/Story/Text", "story.intro"}, std::pair{"Canvas/Ending/Text", "story.ending"}}) {
       const std::string shown = sim.get(std::string("text:") + page);
       const auto label = std::find_if(labelTexts().begin(), labelTexts().end(),
                                       [&, id = id](const LabelText& t) { return std::string(t.id) == id; });

@@ -50,13 +50,14 @@ TEST(Options, QualityAndDifficultyChoices) {
 TEST(Options, DifficultySetsEveryChasersSpeedAtOnce) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}, {"Zorluk", 3}}));
-  ASSERT_TRUE(sim.run("expect Group3/KorkuTakip3.speed ~= 1.5\nset active:Canvas/Menu/Difficulty true\n"
-                      "press Canvas/Menu/Difficulty/Impossible\nexpect pref:Zorluk == 6\nexpect KorkuTakip.speed ~= 2.4\n"
-                      "expect Group3/KorkuTakip3.speed ~= 2.4\nexpect Group5/KorkuTakip5.speed ~= 2.4"));
+  ASSERT_TRUE(
+      sim.run("expect Group3/KorkuTakip3.speed ~= 1.5\nset active:Canvas/Menu/Difficulty true\n"
+              "press Canvas/Menu/Difficulty/Impossible\nexpect pref:Zorluk == 6\nexpect KorkuTakip.speed ~= 2.4\n"
+              "expect Group3/KorkuTakip3.speed ~= 2.4\nexpect Group5/KorkuTakip5.speed ~= 2.4"));
 }
 
 const std::pair<const char*, const char*> kLanguages[] = {
-    {"English", "Play"}, {"Turkce", "Oyna"}, {"Deutsch", "Spielen"},
+    {"English", "Play"},  {"Turkce", "Oyna"},    {"Deutsch", "Spielen"},
     {"Espanol", "Jugar"}, {"Francais", "Jouer"}, {"Portugues", "Jogar"},
 };
 
@@ -82,21 +83,23 @@ TEST(Options, LanguageReplacesEveryLabelAndClosesTheHints) {
 TEST(Options, TheStoredLanguageDoesNothingAtAll) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}, {"Language", 2}}));
-  ASSERT_TRUE(sim.run("set active:Canvas/Menu/Settings true\nset active:HUD/Hint1 true\n"
-                      "set active:Canvas/Menu/Settings/Language/Turkce/Mark true"));
+  ASSERT_TRUE(
+      sim.run("set active:Canvas/Menu/Settings true\nset active:HUD/Hint1 true\n"
+              "set active:Canvas/Menu/Settings/Language/Turkce/Mark true"));
   const int before = ticks(sim);
-  ASSERT_TRUE(sim.run("press Canvas/Menu/Settings/Language/Deutsch\nexpect active:HUD/Hint1 == true\n"
-                      "expect active:Canvas/Menu/Settings/Language/Turkce/Mark == true\n"
-                      "expect text:Canvas/Menu/Main/Play/Label == Spielen"));
+  ASSERT_TRUE(
+      sim.run("press Canvas/Menu/Settings/Language/Deutsch\nexpect active:HUD/Hint1 == true\n"
+              "expect active:Canvas/Menu/Settings/Language/Turkce/Mark == true\n"
+              "expect text:Canvas/Menu/Main/Play/Label == Spielen"));
   EXPECT_EQ(ticks(sim), before);
 }
 
 // The sources the effects switch reaches, and those it leaves alone.
-const char* const kEffects[] = {"FootStep", "UyanKork", "doorSound", "KorkUyu", "Korkut", "Tinnitus",
-                                "TinnitusFull", "FenerOpen", "FenerClose", "IksirSes", "dolapsesi1", "Tikit",
-                                "CekmeceAc", "CekmeceKapat", "KovaSesi", "BelgeSesi", "ParaSesi", "AlmaSesi",
-                                "Urper", "Infinita", "RuhY", "Ghost", "DGhost", "RuhOl", "Fisilti", "Gum1",
-                                "Gum2", "Gum3", "Sound", "Ghost2", "Atack", "Kahkaha", "Kut",
+const char* const kEffects[] = {"FootStep", "UyanKork", "doorSound", "KorkUyu", "Korkut", "Tinnitus", "TinnitusFull",
+                                "FenerOpen", "FenerClose", "IksirSes", "dolapsesi1", "Tikit", "CekmeceAc",
+                                "CekmeceKapat", "KovaSesi", "BelgeSesi", "ParaSesi", "AlmaSesi", "Urper", "Infinita",
+                                "RuhY", "Ghost", "DGhost", "RuhOl", "Fisilti", "Gum1", "Gum2", "Gum3", "Sound",
+                                "Ghost2", "Atack", "Kahkaha", "Kut",
                                 // every door creaks, and the chasers' wake-up growl is a scare too
                                 "doorSound2", "uyankork"};
 const char* const kMusic[] = {"EndSound", "MainSound", "GameSound", "GameSound2"};

@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <map>
 
-#include "tests/menus/MenuSim.h"
 #include "game/Texts/LabelTexts.h"
+#include "tests/menus/MenuSim.h"
 #include "tests/sys/Children.h"
 
 namespace dh::test {
 namespace {
 
 struct Page {
-  std::vector<const char*> shown, hidden;  // paths under Canvas/Menu/, "/..." from the scene's root
+  std::vector<const char*> shown, hidden;          // paths under Canvas/Menu/, "/..." from the scene's root
   std::vector<std::pair<const char*, int>> prefs;  // how a fresh load reaches the page...
   std::vector<const char*> presses;                // ...and the presses from there
 };
@@ -58,11 +58,11 @@ struct Move {
 };
 
 const Move kGraph[] = {
-    {"language", "Next3", "warning"},         {"warning", "Warning/Back3", "language"},
-    {"warning", "Warning/Next4", "main"},     {"main", "Main/Play", "difficulty"},
-    {"main", "Main/Options", "options"},      {"options", "Back", "main"},
-    {"difficulty", "Back", "main"},           {"difficulty", "Next", "story"},
-    {"story", "Story/Back2", "difficulty"},   {"story", "Story/Next2", "game"},
+    {"language", "Next3", "warning"},       {"warning", "Warning/Back3", "language"},
+    {"warning", "Warning/Next4", "main"},   {"main", "Main/Play", "difficulty"},
+    {"main", "Main/Options", "options"},    {"options", "Back", "main"},
+    {"difficulty", "Back", "main"},         {"difficulty", "Next", "story"},
+    {"story", "Story/Back2", "difficulty"}, {"story", "Story/Next2", "game"},
 };
 
 class PageGraph : public testing::TestWithParam<Move> {};
@@ -75,16 +75,16 @@ TEST_P(PageGraph, ButtonLeadsToPage) {
   expectOn(sim, GetParam().to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, PageGraph, testing::ValuesIn(kGraph), [](const auto& info) {
-  return std::string(info.param.from) + "_to_" + info.param.to;
-});
+INSTANTIATE_TEST_SUITE_P(Menu, PageGraph, testing::ValuesIn(kGraph),
+                         [](const auto& info) { return std::string(info.param.from) + "_to_" + info.param.to; });
 
 TEST(Pages, OnlyTheWarningPagesNextEndsTheFirstRun) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({}));
-  ASSERT_TRUE(sim.run("press Canvas/Menu/Next3\npress Canvas/Menu/Warning/Back3\nexpect pref:Giris == 0\n"
-                      "press Canvas/Menu/Next3\nexpect pref:Giris == 0\npress Canvas/Menu/Warning/Next4\n"
-                      "expect pref:Giris == 1\nexpect playing:Sounds/Tik == true"));
+  ASSERT_TRUE(
+      sim.run("press Canvas/Menu/Next3\npress Canvas/Menu/Warning/Back3\nexpect pref:Giris == 0\n"
+              "press Canvas/Menu/Next3\nexpect pref:Giris == 0\npress Canvas/Menu/Warning/Next4\n"
+              "expect pref:Giris == 1\nexpect playing:Sounds/Tik == true"));
   expectOn(sim, "main");
   // The next start opens the main menu, and the options are whole.
   ASSERT_TRUE(sim.run("load\npress Canvas/Menu/Main/Options"));

@@ -7,13 +7,14 @@ namespace dh::test {
 namespace {
 
 // What the pause holds while they play, and what plays on.
-const char* const kHeld[] = {"GameSound", "GameSound2", "Tinnitus", "TinnitusFull", "dolapsesi1", "CekmeceAc",
-                             "CekmeceKapat", "Urper", "Infinita", "RuhY", "Ghost", "DGhost", "RuhOl", "Fisilti",
-                             "doorSound", "doorSound2", "Sound", "Ghost2", "Atack", "Kahkaha", "Kut"};
+const char* const kHeld[] = {"GameSound",    "GameSound2", "Tinnitus",  "TinnitusFull", "dolapsesi1", "CekmeceAc",
+                             "CekmeceKapat", "Urper",      "Infinita",  "RuhY",         "Ghost",      "DGhost",
+                             "RuhOl",        "Fisilti",    "doorSound", "doorSound2",   "Sound",      "Ghost2",
+                             "Atack",        "Kahkaha",    "Kut"};
 // (The footsteps play on too, but the walking script stops them while the body stands.)
-const char* const kPlayingOn[] = {"UyanKork", "KorkUyu", "Pat", "Gum1", "Gum2", "Gum3", "EndSound",
-                                  "MainSound", "Korkut", "FenerOpen", "FenerClose", "IksirSes", "Tikit",
-                                  "KovaSesi", "BelgeSesi", "ParaSesi", "AlmaSesi", "kapisesi", "uyankork"};
+const char* const kPlayingOn[] = {"UyanKork",  "KorkUyu",  "Pat",       "Gum1",       "Gum2",     "Gum3",  "EndSound",
+                                  "MainSound", "Korkut",   "FenerOpen", "FenerClose", "IksirSes", "Tikit", "KovaSesi",
+                                  "BelgeSesi", "ParaSesi", "AlmaSesi",  "kapisesi",   "uyankork"};
 
 // A running game, its pause button up as the wake-up leaves it.
 void startGame(MenuSim& sim) {
@@ -64,8 +65,9 @@ TEST(Pause, HoldsExactlyTheListedSoundsAndContinueResumesThem) {
 TEST(Pause, NoCreakStartsWhilePaused) {
   MenuSim sim;
   startGame(sim);
-  ASSERT_TRUE(sim.run("frames 40\nexpect playing:Sounds/doorSound == false\nset rot:Door 0 20 0\npress Canvas/Pause\n"
-                      "frames 30\nexpect playing:Sounds/doorSound == false"));
+  ASSERT_TRUE(
+      sim.run("frames 40\nexpect playing:Sounds/doorSound == false\nset rot:Door 0 20 0\npress Canvas/Pause\n"
+              "frames 30\nexpect playing:Sounds/doorSound == false"));
 }
 
 TEST(Pause, ContinueStartsNoSoundThatWasSilent) {
@@ -83,10 +85,11 @@ TEST(Pause, ContinueStartsNoSoundThatWasSilent) {
 TEST(Pause, BackToMenuNoThenContinue) {
   MenuSim sim;
   startGame(sim);
-  ASSERT_TRUE(sim.run("press Canvas/Pause\npress Canvas/Menu/BackToMenu\n"
-                      "expect active:Canvas/Menu/Confirm == true\nexpect active:Canvas/Menu/Settings == false\n"
-                      "expect active:Canvas/Menu/BackToMenu == false\nexpect timescale == 0\n"
-                      "press Canvas/Menu/Confirm/No"));
+  ASSERT_TRUE(
+      sim.run("press Canvas/Pause\npress Canvas/Menu/BackToMenu\n"
+              "expect active:Canvas/Menu/Confirm == true\nexpect active:Canvas/Menu/Settings == false\n"
+              "expect active:Canvas/Menu/BackToMenu == false\nexpect timescale == 0\n"
+              "press Canvas/Menu/Confirm/No"));
   ASSERT_TRUE(sim.run(kPausePanel));
   ASSERT_TRUE(sim.run("press Canvas/Menu/Continue"));
   ASSERT_TRUE(sim.run(kRunning));
@@ -96,11 +99,12 @@ TEST(Pause, TheConfirmationsYesReloadsIntoTheMainMenu) {
   MenuSim sim;
   startGame(sim);
   sim.sound("TinnitusFull").play();
-  ASSERT_TRUE(sim.run("press Canvas/Pause\npress Canvas/Menu/BackToMenu\npress Canvas/Menu/Confirm/Yes\n"
-                      "expect timescale == 1\nframes 1\n"
-                      "expect active:Canvas/Menu/Title == true\nexpect active:Canvas/Menu/Main/Play == true\n"
-                      "expect active:HUD/Crosshair == false\nexpect pref:Restart == 0\nexpect timescale == 1\n"
-                      "expect enabled:script:AutoReloadScene == false"));
+  ASSERT_TRUE(
+      sim.run("press Canvas/Pause\npress Canvas/Menu/BackToMenu\npress Canvas/Menu/Confirm/Yes\n"
+              "expect timescale == 1\nframes 1\n"
+              "expect active:Canvas/Menu/Title == true\nexpect active:Canvas/Menu/Main/Play == true\n"
+              "expect active:HUD/Crosshair == false\nexpect pref:Restart == 0\nexpect timescale == 1\n"
+              "expect enabled:script:AutoReloadScene == false"));
   EXPECT_FALSE(sim.sound("TinnitusFull").isPlaying());
 }
 
@@ -130,21 +134,23 @@ TEST(Pause, RestartAfterDeathStartsANewGame) {
   const int before = sounds();
   ASSERT_TRUE(sim.run("set timescale 0\ncall MainMenu.Restart\nexpect pref:Restart == 1\nexpect timescale == 0"));
   EXPECT_EQ(sounds(), before) << "the restart button makes no sound";
-  ASSERT_TRUE(sim.run("frames 1\nexpect pref:Restart == 0\nexpect timescale == 1\n"
-                      "expect active:Canvas/Menu/Title == false\nexpect active:Canvas/Menu/Main/Play == false\n"
-                      "expect active:HUD/Crosshair == true\nexpect Raycasthit.timer == 0"));
+  ASSERT_TRUE(
+      sim.run("frames 1\nexpect pref:Restart == 0\nexpect timescale == 1\n"
+              "expect active:Canvas/Menu/Title == false\nexpect active:Canvas/Menu/Main/Play == false\n"
+              "expect active:HUD/Crosshair == true\nexpect Raycasthit.timer == 0"));
 }
 
 // The reload switch: enabling it loads the scene again; everything is as authored but the store.
 TEST(Pause, AReloadKeepsOnlyTheStore) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
-  ASSERT_TRUE(sim.run("set active:Canvas/Labels true\nset MainMenu.PPWeb https://elsewhere.example/\n"
-                      "set Raycasthit.BelgeAdet 7\npref int Hassasiyet 3\nframes 5\n"
-                      "set enabled:script:AutoReloadScene true\nexpect active:Canvas/Labels == true\nframes 1\n"
-                      "expect active:Canvas/Labels == false\nexpect MainMenu.PPWeb == https://dreadhouse.example/privacy\n"
-                      "expect Raycasthit.BelgeAdet == 0\nexpect pref:Hassasiyet == 3\nexpect pref:Giris == 1\n"
-                      "expect enabled:script:AutoReloadScene == false\nframes 5\nexpect active:Canvas/Menu/Main/Play == true"));
+  ASSERT_TRUE(
+      sim.run("set active:Canvas/Labels true\nset MainMenu.PPWeb https://elsewhere.example/\n"
+              "set Raycasthit.BelgeAdet 7\npref int Hassasiyet 3\nframes 5\n"
+              "set enabled:script:AutoReloadScene true\nexpect active:Canvas/Labels == true\nframes 1\n"
+              "expect active:Canvas/Labels == false\nexpect MainMenu.PPWeb == https://dreadhouse.example/privacy\n"
+              "expect Raycasthit.BelgeAdet == 0\nexpect pref:Hassasiyet == 3\nexpect pref:Giris == 1\n"
+              "expect enabled:script:AutoReloadScene == false\nframes 5\nexpect active:Canvas/Menu/Main/Play == true"));
 }
 
 TEST(Pause, ExitQuitsFromTheMainMenu) {

@@ -147,8 +147,9 @@ TEST(Typewriter, HiddenMidwayTypesTheWholeTextNextTime) {
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
   ASSERT_TRUE(sim.run("set active:HUD/Hint1 true"));
   typing(sim, "HUD/Hint1", 4, 0.1f);
-  ASSERT_TRUE(sim.run("expect text:HUD/Hint1/Text == 0123\nset active:HUD/Hint1 false\nframes 10 0.1\n"
-                      "set active:HUD/Hint1 true"));
+  ASSERT_TRUE(
+      sim.run("expect text:HUD/Hint1/Text == 0123\nset active:HUD/Hint1 false\nframes 10 0.1\n"
+              "set active:HUD/Hint1 true"));
   EXPECT_EQ(sim.get("text:HUD/Hint1/Text"), "");
   const auto seen = typing(sim, "HUD/Hint1", 28, 0.1f);
   for (int k = 0; k < 25; ++k) EXPECT_EQ(seen[k], typed(std::min(k + 1, 10))) << "after " << k + 1 << " steps";
@@ -190,12 +191,12 @@ TEST(Typewriter, ClosesOnTimeAtEveryFrameRate) {
 TEST(ScrollingText, FadeHeightsOnA1080PixelScreen) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
-  ASSERT_TRUE(sim.run("set active:Canvas/Ending true\nframes 1\n"
-                      "expect Canvas/Ending/Text/TextScript.fadeStartHeight == 607.5\n"
-                      "expect Canvas/Ending/Text/TextScript.fadeEndHeight == 810"));
+  ASSERT_TRUE(
+      sim.run("set active:Canvas/Ending true\nframes 1\n"
+              "expect Canvas/Ending/Text/TextScript.fadeStartHeight == 607.5\n"
+              "expect Canvas/Ending/Text/TextScript.fadeEndHeight == 810"));
   const std::pair<float, std::optional<int>> rows[] = {
-      {0, std::nullopt},  {607.5f, std::nullopt}, {607.6f, 254}, {708.75f, 127},
-      {809.9f, 0},        {810, 0},               {1000, 0},
+      {0, std::nullopt}, {607.5f, std::nullopt}, {607.6f, 254}, {708.75f, 127}, {809.9f, 0}, {810, 0}, {1000, 0},
   };
   for (const auto& [y, alpha] : rows) {
     const auto a = fadeAlphaAt(y, 607.5f, 810);
@@ -288,8 +289,9 @@ TEST(IdleAnimation, ClipChangesDoNotDriftLate) {
 TEST(IdleAnimation, ADisabledControllerEndsTheCycle) {
   MenuSim sim;
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
-  ASSERT_TRUE(sim.run("set enabled:MenuFigure false\nframes 64 0.0625\nset enabled:MenuFigure true\n"
-                      "expect state:MenuFigure == Idle\nframes 160 0.0625\nexpect state:MenuFigure == Idle"));
+  ASSERT_TRUE(
+      sim.run("set enabled:MenuFigure false\nframes 64 0.0625\nset enabled:MenuFigure true\n"
+              "expect state:MenuFigure == Idle\nframes 160 0.0625\nexpect state:MenuFigure == Idle"));
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ const StartCase kStartCases[] = {
     // The interaction controller's creation step (idle clock) runs before the menu's, which starts the wake-up.
     {"restart after death",
      {{"Giris", 1}, {"Restart", 1}},
-     "expect pref:Restart == 0\nexpect active:Canvas/Menu/Title == false\nexpect active:Canvas/Menu/Main/Play == false\n"
+     "expect pref:Restart == 0\nexpect active:Canvas/Menu/Title == false\nexpect active:Canvas/Menu/Main/Play == "
+     "false\n"
      "expect active:Lights/Floor0 == true\nexpect active:HUD/Crosshair == true\nexpect active:HUD/TouchField == true\n"
      "expect active:MenuCamera == false\nexpect enabled:Figure == true\nexpect playing:Sounds/GameSound == true\n"
      "expect playing:Sounds/UyanKork == true\nexpect Raycasthit.timer == 0"},
@@ -81,21 +82,21 @@ TEST_P(StartupCases, ShowsAndStores) {
   EXPECT_TRUE(sim.run(GetParam().expect));
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, StartupCases, testing::ValuesIn(kStartCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Store, StartupCases, testing::ValuesIn(kStartCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
 
 TEST(Startup, NormalTimeAndTheStoryHeight) {
   MenuSim sim;
   sim.runtime().setTimeScale(0);
   ASSERT_TRUE(sim.loadWith({{"Giris", 1}}));
   EXPECT_EQ(sim.get("timescale"), "1");
-  EXPECT_EQ(sim.get("MainMenu.yukseklik"), std::to_string(static_cast<int>(
-      sim.runtime().findObject(std::string(kMenu) + "Story/Text")->position().y)));
+  EXPECT_EQ(
+      sim.get("MainMenu.yukseklik"),
+      std::to_string(static_cast<int>(sim.runtime().findObject(std::string(kMenu) + "Story/Text")->position().y)));
 }
 
 TEST(Startup, RestartDrawsTheKeySpotAnew) {

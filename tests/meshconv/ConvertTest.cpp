@@ -43,7 +43,8 @@ class ConvertTest : public ::testing::Test {
         obj << "f " << at(r, s) << ' ' << at(r, s + 1) << ' ' << at(r + 1, s + 1) << ' ' << at(r + 1, s) << '\n';
     obj << "usemtl tiled\n";
     const int first = (rings + 1) * segments + 1;
-    for (int i = 0; i < 8; ++i) obj << "v " << (i & 1 ? -150 : -250) << ' ' << (i & 2 ? 50 : -50) << ' ' << (i & 4 ? 50 : -50) << '\n';
+    for (int i = 0; i < 8; ++i)
+      obj << "v " << (i & 1 ? -150 : -250) << ' ' << (i & 2 ? 50 : -50) << ' ' << (i & 4 ? 50 : -50) << '\n';
     const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (const auto& f : faces)
       obj << "f " << first + f[0] << ' ' << first + f[1] << ' ' << first + f[2] << ' ' << first + f[3] << '\n';
@@ -56,7 +57,9 @@ class ConvertTest : public ::testing::Test {
 float signedVolume(const Surface& s) {
   float v = 0;
   for (std::size_t i = 0; i < s.triangles.size(); i += 3)
-    v += glm::dot(s.positions[s.triangles[i]], glm::cross(s.positions[s.triangles[i + 1]], s.positions[s.triangles[i + 2]])) / 6;
+    v += glm::dot(s.positions[s.triangles[i]],
+                  glm::cross(s.positions[s.triangles[i + 1]], s.positions[s.triangles[i + 2]])) /
+         6;
   return v;
 }
 
@@ -94,7 +97,8 @@ TEST_F(ConvertTest, MeetsTheBudgetKeepingExtentFacingAndLooks) {
   EXPECT_NEAR(signedVolume(box), 1.0f, 1e-3f);
 
   // Creases stay sharp (a box keeps its flat faces' normals), curves smooth (a ball's point outward).
-  for (const glm::vec3& n : box.normals) EXPECT_NEAR(std::max({std::abs(n.x), std::abs(n.y), std::abs(n.z)}), 1.0f, 1e-3f);
+  for (const glm::vec3& n : box.normals)
+    EXPECT_NEAR(std::max({std::abs(n.x), std::abs(n.y), std::abs(n.z)}), 1.0f, 1e-3f);
   EXPECT_EQ(box.positions.size(), 24u) << "each corner once per face that meets there";
   for (std::size_t i = 0; i < ball.positions.size(); ++i) {
     const glm::vec3 out = glm::normalize(ball.positions[i] - glm::vec3(-1.5f, 0, 0));

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Testbed.h"
 
@@ -55,11 +55,10 @@ TEST_P(CharacterMoverSteps, ClimbsOnlyStepsUpToItsStepHeight) {
   EXPECT_TRUE(bed.body.isGrounded());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Testbed, CharacterMoverSteps,
-    ::testing::Values(StepCase{"ClimbsThe30cmStep", 1.0f, 0.3f + kStandingY, 3.0f},
-                      StepCase{"StopsAtThe1mBlock", -1.0f, kStandingY, -2.0f + kRadius + kSkin}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Testbed, CharacterMoverSteps,
+                         ::testing::Values(StepCase{"ClimbsThe30cmStep", 1.0f, 0.3f + kStandingY, 3.0f},
+                                           StepCase{"StopsAtThe1mBlock", -1.0f, kStandingY, -2.0f + kRadius + kSkin}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RampCase {
   const char* name;
@@ -152,10 +151,9 @@ TEST_P(CharacterMoverVelocity, IsTheActualDisplacementOverDt) {
 // Blocked: from 10 cm short of the wall it makes 10 cm less the skin.
 INSTANTIATE_TEST_SUITE_P(
     Testbed, CharacterMoverVelocity,
-    ::testing::Values(
-        VelocityCase{"OpenFloor", {0, kStandingY, 0}, {0.05f, 0, -0.02f}, 0.02f, {2.5f, 0, -1.0f}, 1e-4f},
-        VelocityCase{"BlockedByTheWall", {0, kStandingY, 2.6f}, {0, 0, 0.3f}, 0.1f, {0, 0, 0.8f}, 0.02f},
-        VelocityCase{"ZeroDt", {0, kStandingY, 0}, {0.05f, 0, 0}, 0.0f, {0, 0, 0}, 0.0f}),
+    ::testing::Values(VelocityCase{"OpenFloor", {0, kStandingY, 0}, {0.05f, 0, -0.02f}, 0.02f, {2.5f, 0, -1.0f}, 1e-4f},
+                      VelocityCase{"BlockedByTheWall", {0, kStandingY, 2.6f}, {0, 0, 0.3f}, 0.1f, {0, 0, 0.8f}, 0.02f},
+                      VelocityCase{"ZeroDt", {0, kStandingY, 0}, {0.05f, 0, 0}, 0.0f, {0, 0, 0}, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterMover, PushesItselfOutOfAWallItWasTeleportedInto) {

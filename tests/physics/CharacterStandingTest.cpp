@@ -17,10 +17,11 @@ TEST(CharacterStanding, AnswersToWhatChangesAroundIt) {
   };
   const Case cases[] = {
       {"a kinematic collider moved into it pushes it out",
-       [](Testbed&, Collider& pusher) { pusher.setPose({{-0.5f, 1, 0}}); },
+       [](Testbed&, Collider& pusher) {
+         pusher.setPose({{-0.5f, 1, 0}});
+       },
        [](const Testbed& bed) { EXPECT_GT(bed.body.position().x, 0.05f); }},
-      {"the floor taken away leaves it falling",
-       [](Testbed& bed, Collider&) { bed.floorCollider.setEnabled(false); },
+      {"the floor taken away leaves it falling", [](Testbed& bed, Collider&) { bed.floorCollider.setEnabled(false); },
        [](const Testbed& bed) { EXPECT_FALSE(bed.body.isGrounded()); }},
       {"a collider disabled elsewhere changes nothing",
        [](Testbed& bed, Collider&) { bed.wallCollider.setEnabled(false); },
@@ -33,7 +34,8 @@ TEST(CharacterStanding, AnswersToWhatChangesAroundIt) {
     SCOPED_TRACE(c.what);
     Testbed bed;
     char box = 0;
-    Collider& pusher = bed.world.addCollider(&box, ColliderKind::Kinematic, Shape::box({0.5f, 0.5f, 0.5f}), {{-3, 1, 6}});
+    Collider& pusher =
+        bed.world.addCollider(&box, ColliderKind::Kinematic, Shape::box({0.5f, 0.5f, 0.5f}), {{-3, 1, 6}});
     bed.walk({0, 0, 0}, 0.5f);
     ASSERT_TRUE(bed.body.isGrounded());
     c.change(bed, pusher);

@@ -12,8 +12,7 @@ namespace {
 struct StoppedSlider : Testbed {
   char slider = 0;
   // A 2 m block, 1 m high: slid from x = -8 to x = -6 over half a second, then still.
-  Collider& collider =
-      world.addCollider(&slider, ColliderKind::Kinematic, Shape::box({1, 0.5f, 1}), {{-8, 0.5f, 8}});
+  Collider& collider = world.addCollider(&slider, ColliderKind::Kinematic, Shape::box({1, 0.5f, 1}), {{-8, 0.5f, 8}});
   std::vector<ContactPair> begins;
 
   StoppedSlider() {

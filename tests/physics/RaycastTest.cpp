@@ -1,7 +1,7 @@
 #include <optional>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Testbed.h"
 
@@ -54,20 +54,20 @@ TEST_P(Raycast, FindsTheClosestNonTriggerHitAtItsExactDistance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Testbed, Raycast,
-    ::testing::Values(
-        RayCase{"WallFaceAt2m", {0, 1, 1}, {0, 0, 1}, 10, false, &ShapeRow::wall, 2.0f},
-        RayCase{"FloorBelow", {6, 1.5f, 5}, {0, -1, 0}, 10, false, &ShapeRow::floor, 1.5f},
-        RayCase{"ShortOfTheWall", {0, 1, 1}, {0, 0, 1}, 1.99f, false, nullptr, 0},
-        RayCase{"ThroughTheTriggerToTheFloor", {0, 3, -2.5f}, {0, -1, 0}, 10, false, &ShapeRow::floor, 3.0f},
-        RayCase{"ThePlayersCapsule", {0, 1, -1}, {0, 0, 1}, 10, false, &ShapeRow::player, 0.7f},
-        RayCase{"PastTheIgnoredPlayer", {0, 1, -1}, {0, 0, 1}, 10, true, &ShapeRow::wall, 4.0f},
-        RayCase{"FromInsideTheIgnoredPlayer", {0, 1, 0}, {0, 0, 1}, 10, true, &ShapeRow::wall, 3.0f},
-        RayCase{"Sphere", {10, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::ball, 2.5f},
-        RayCase{"CapsuleSide", {12, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::pill, 2.6f},
-        RayCase{"CapsuleTop", {12, 5, 10}, {0, -1, 0}, 10, false, &ShapeRow::pill, 3.0f},
-        RayCase{"Cylinder", {14, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::drum, 2.4f},
-        RayCase{"CylinderTop", {14, 5, 10}, {0, -1, 0}, 10, false, &ShapeRow::drum, 3.5f},
-        RayCase{"RotatedBox", {16, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::plank, 2.0f}),
+    ::testing::Values(RayCase{"WallFaceAt2m", {0, 1, 1}, {0, 0, 1}, 10, false, &ShapeRow::wall, 2.0f},
+                      RayCase{"FloorBelow", {6, 1.5f, 5}, {0, -1, 0}, 10, false, &ShapeRow::floor, 1.5f},
+                      RayCase{"ShortOfTheWall", {0, 1, 1}, {0, 0, 1}, 1.99f, false, nullptr, 0},
+                      RayCase{
+                          "ThroughTheTriggerToTheFloor", {0, 3, -2.5f}, {0, -1, 0}, 10, false, &ShapeRow::floor, 3.0f},
+                      RayCase{"ThePlayersCapsule", {0, 1, -1}, {0, 0, 1}, 10, false, &ShapeRow::player, 0.7f},
+                      RayCase{"PastTheIgnoredPlayer", {0, 1, -1}, {0, 0, 1}, 10, true, &ShapeRow::wall, 4.0f},
+                      RayCase{"FromInsideTheIgnoredPlayer", {0, 1, 0}, {0, 0, 1}, 10, true, &ShapeRow::wall, 3.0f},
+                      RayCase{"Sphere", {10, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::ball, 2.5f},
+                      RayCase{"CapsuleSide", {12, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::pill, 2.6f},
+                      RayCase{"CapsuleTop", {12, 5, 10}, {0, -1, 0}, 10, false, &ShapeRow::pill, 3.0f},
+                      RayCase{"Cylinder", {14, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::drum, 2.4f},
+                      RayCase{"CylinderTop", {14, 5, 10}, {0, -1, 0}, 10, false, &ShapeRow::drum, 3.5f},
+                      RayCase{"RotatedBox", {16, 1, 7}, {0, 0, 1}, 10, false, &ShapeRow::plank, 2.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Raycast, SkipsADisabledColliderUntilItIsEnabledAgain) {

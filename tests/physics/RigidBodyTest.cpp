@@ -67,8 +67,7 @@ TEST(RigidBody, ReportsThePoseOfTheOwnerNotOfTheOffsetShape) {
 TEST(RigidBody, IsPushedByAKinematicColliderAtItsSpeedNotInKicks) {
   Testbed bed;
   char paddle = 0;
-  RigidBody& crate =
-      bed.world.addRigidBody(&bed.crate, Shape::box({0.25f, 0.25f, 0.25f}), 2.0f, {{-10, 0.25f, 10}});
+  RigidBody& crate = bed.world.addRigidBody(&bed.crate, Shape::box({0.25f, 0.25f, 0.25f}), 2.0f, {{-10, 0.25f, 10}});
   Collider& pusher =
       bed.world.addCollider(&paddle, ColliderKind::Kinematic, Shape::box({0.1f, 0.3f, 0.5f}), {{-10.6f, 0.3f, 10}});
   // The engine sets the paddle once a frame, moving at 1 m/s; the world steps twice a frame.

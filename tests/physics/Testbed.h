@@ -22,18 +22,16 @@ struct Testbed {
 
   PhysicsWorld world;
   CharacterSettings bodySettings{0.3f, 2.0f, 0.35f, 45.0f, 0.02f, 70.0f};
-  Collider& floorCollider = world.addCollider(&floor, ColliderKind::Static, Shape::box({20, 0.5f, 12}),
-                                              {{0, -0.5f, 8}});
-  Collider& lowerFloorCollider = world.addCollider(&lowerFloor, ColliderKind::Static, Shape::box({20, 0.5f, 10}),
-                                                   {{0, -2.5f, -14}});
-  Collider& wallCollider = world.addCollider(&wall, ColliderKind::Static, Shape::box({2, 1.5f, 0.25f}),
-                                             {{0, 1.5f, 3.25f}});
-  Collider& stepCollider = world.addCollider(&step, ColliderKind::Static, Shape::box({1, 0.15f, 1}),
-                                             {{3, 0.15f, 0}});
-  Collider& blockCollider = world.addCollider(&block, ColliderKind::Static, Shape::box({1, 0.5f, 1}),
-                                              {{-3, 0.5f, 0}});
-  Collider& triggerCollider = world.addCollider(&trigger, ColliderKind::Trigger, Shape::box({0.5f, 0.5f, 0.5f}),
-                                                {{0, 1, -2.5f}});
+  Collider& floorCollider =
+      world.addCollider(&floor, ColliderKind::Static, Shape::box({20, 0.5f, 12}), {{0, -0.5f, 8}});
+  Collider& lowerFloorCollider =
+      world.addCollider(&lowerFloor, ColliderKind::Static, Shape::box({20, 0.5f, 10}), {{0, -2.5f, -14}});
+  Collider& wallCollider =
+      world.addCollider(&wall, ColliderKind::Static, Shape::box({2, 1.5f, 0.25f}), {{0, 1.5f, 3.25f}});
+  Collider& stepCollider = world.addCollider(&step, ColliderKind::Static, Shape::box({1, 0.15f, 1}), {{3, 0.15f, 0}});
+  Collider& blockCollider = world.addCollider(&block, ColliderKind::Static, Shape::box({1, 0.5f, 1}), {{-3, 0.5f, 0}});
+  Collider& triggerCollider =
+      world.addCollider(&trigger, ColliderKind::Trigger, Shape::box({0.5f, 0.5f, 0.5f}), {{0, 1, -2.5f}});
   CharacterMover& body = world.addCharacter(&player, bodySettings, {0, 1.0f + bodySettings.skinWidth, 0});
 
   // Walks the way the game's player does: the walk each frame, a constant fall while not grounded.

@@ -19,13 +19,14 @@ TEST(Rotation, ReadbackOfTheGameCases) {
     Vec3 in, out;
   };
   const Case cases[] = {
-      {{90, 0, -270}, {90, 270, 0}}, {{90, 0, -90}, {90, 90, 0}},   {{60, -90, -180}, {60, 270, 180}},
-      {{-180, 75, 0}, {0, 255, 180}}, {{135, 90, 0}, {45, 270, 180}}, {{180, -90, 0}, {0, 90, 180}},
-      {{0, 0, 0}, {0, 0, 0}},         {{-90, 30, 0}, {270, 30, 0}},  {{10, 20, 30}, {10, 20, 30}},
+      {{90, 0, -270}, {90, 270, 0}},  {{90, 0, -90}, {90, 90, 0}},     {{60, -90, -180}, {60, 270, 180}},
+      {{-180, 75, 0}, {0, 255, 180}}, {{135, 90, 0}, {45, 270, 180}},  {{180, -90, 0}, {0, 90, 180}},
+      {{0, 0, 0}, {0, 0, 0}},         {{-90, 30, 0}, {270, 30, 0}},    {{10, 20, 30}, {10, 20, 30}},
       {{-0.0001f, 0, 0}, {0, 0, 0}},  {{0, -0.5f, 0}, {0, 359.5f, 0}},
   };
   for (const Case& c : cases) {
-    const std::string what = "(" + std::to_string(c.in.x) + ", " + std::to_string(c.in.y) + ", " + std::to_string(c.in.z) + ")";
+    const std::string what =
+        "(" + std::to_string(c.in.x) + ", " + std::to_string(c.in.y) + ", " + std::to_string(c.in.z) + ")";
     const Vec3 e = quatToEuler(eulerToQuat(c.in));
     expectAngles(e, c.out, what);
     for (int i = 0; i < 3; ++i) {
@@ -69,8 +70,9 @@ TEST(Rotation, AxesAndLookRotationFollowTheLeftHandedWorld) {
 }
 
 TEST(NumberText, FloatsReadAsTheGameShowsThem) {
-  const std::pair<float, const char*> cases[] = {{4.25f, "4.25"}, {15, "15"}, {45, "45"}, {1.0f / 3, "0.3333333"},
-                                                 {-2.5f, "-2.5"}, {0, "0"},   {14.983333f, "14.98333"}};
+  const std::pair<float, const char*> cases[] = {{4.25f, "4.25"},         {15, "15"},      {45, "45"},
+                                                 {1.0f / 3, "0.3333333"}, {-2.5f, "-2.5"}, {0, "0"},
+                                                 {14.983333f, "14.98333"}};
   for (auto [v, text] : cases) EXPECT_EQ(floatText(v), text);
 }
 

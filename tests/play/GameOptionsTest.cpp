@@ -35,9 +35,9 @@ using GameOptionsElsewhere = ElsewhereTest;
 
 TEST_F(GameOptionsElsewhere, ReadsEveryFlag) {
   const std::string script = DH_SOURCE_DIR "/tests/scenarios/testbed-loads.txt";
-  const auto o = parse({"--scene", "tests/scenes/play-room.json", "--prefs", "/tmp/p.txt", "--seed", "7",
-                        "--size", "640x360", "--screenshot", "/tmp/s.png", "--frames", "30", "--script", script,
-                        "--fullscreen", "--timings"});
+  const auto o =
+      parse({"--scene", "tests/scenes/play-room.json", "--prefs", "/tmp/p.txt", "--seed", "7", "--size", "640x360",
+             "--screenshot", "/tmp/s.png", "--frames", "30", "--script", script, "--fullscreen", "--timings"});
   ASSERT_TRUE(o);
   EXPECT_EQ(o->mode, GameMode::Screenshot);
   EXPECT_EQ(o->scenePath, DH_SOURCE_DIR "/tests/scenes/play-room.json") << "found in the data folder";

@@ -75,14 +75,15 @@ class InputRouterTest : public ::testing::Test {
     HeadlessOptions o;
     o.runtime.scenePath = DH_SOURCE_DIR "/tests/scenes/play-ui.json";
     o.runtime.screen = {1280, 720};
-    rt = makeHeadlessRuntime({&MainMenu::type(), &Raycasthit::type(), &KameraAnim::type(), &LookProbe::type()}, std::move(o));
+    rt = makeHeadlessRuntime({&MainMenu::type(), &Raycasthit::type(), &KameraAnim::type(), &LookProbe::type()},
+                             std::move(o));
     rt->load();
     ui = rt.ui;
     router.emplace(*ui, std::vector<KeyBinding>{{Key::Escape, {"MainMenu.PauseClick", "MainMenu.ContinueClick"}},
-                                            {Key::E, {"Raycasthit.El"}},
-                                            {Key::Space, {"Raycasthit.El"}},
-                                            {Key::C, {"KameraAnim.Down", "KameraAnim.Up"}},
-                                            {Key::F, {"Raycasthit.FenerAcik", "Raycasthit.FenerKapali"}}});
+                                                {Key::E, {"Raycasthit.El"}},
+                                                {Key::Space, {"Raycasthit.El"}},
+                                                {Key::C, {"KameraAnim.Down", "KameraAnim.Up"}},
+                                                {Key::F, {"Raycasthit.FenerAcik", "Raycasthit.FenerKapali"}}});
     menu = static_cast<MainMenu*>(rt->findScript(MainMenu::type()));
     hand = static_cast<Raycasthit*>(rt->findScript(Raycasthit::type()));
     sit = static_cast<KameraAnim*>(rt->findScript(KameraAnim::type()));

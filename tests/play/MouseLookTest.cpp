@@ -48,7 +48,9 @@ class MouseLookTest : public ::testing::Test {
     }
     rt->frame(1.0f / 60);
   }
-  static InputEvent mouse(InputKind kind, Vec2 at) { return {.kind = kind, .pointerId = kMousePointer, .position = at}; }
+  static InputEvent mouse(InputKind kind, Vec2 at) {
+    return {.kind = kind, .pointerId = kMousePointer, .position = at};
+  }
 
   HeadlessRuntime rt;
   UiScene* ui = nullptr;

@@ -70,7 +70,8 @@ TEST_F(SceneViewTest, ShownMeshesAndLightsWithTheirFloorsAndLooks) {
   EXPECT_FALSE(listedStatic(f, find(f, {-2, 2.3f, 3})));
 
   ASSERT_EQ(f.lights.size(), 2u);
-  const auto spot = std::find_if(f.lights.begin(), f.lights.end(), [](const Light& l) { return l.type == LightType::Spot; });
+  const auto spot =
+      std::find_if(f.lights.begin(), f.lights.end(), [](const Light& l) { return l.type == LightType::Spot; });
   ASSERT_NE(spot, f.lights.end());
   EXPECT_NEAR(glm::length(spot->position - glm::vec3(0.2f, 3.3f, 0)), 0, 1e-4f) << "from the hand";
   EXPECT_NEAR(spot->direction.z, 1, 1e-4f);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "tests/support/Sim.h"
 #include "engine/runtime/UiScene.h"
 #include "game/Scripts/KarakterHareketleri/FixedTouchField.h"
+#include "tests/support/Sim.h"
 
 namespace {
 
@@ -215,12 +215,13 @@ TEST_P(TouchFieldFingers, TheLatestFingerStillDownDrives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, TouchFieldFingers,
-    ::testing::Values(FieldFingers{"a_second_fingers_tap_hands_back_to_the_first", {{1, true}, {2, true}, {2, false}}, 1},
-                      FieldFingers{"the_first_lifting_leaves_the_second", {{1, true}, {2, true}, {1, false}}, 2},
-                      FieldFingers{"of_three_the_middle_lifts", {{0, true}, {1, true}, {2, true}, {1, false}}, 2},
-                      FieldFingers{"of_three_the_last_lifts", {{0, true}, {1, true}, {2, true}, {2, false}}, 1},
-                      FieldFingers{"all_lifted", {{1, true}, {2, true}, {1, false}, {2, false}}, -1},
-                      FieldFingers{"lifted_and_pressed_again", {{1, true}, {2, true}, {1, false}, {1, true}}, 1}),
+    ::testing::Values(
+        FieldFingers{"a_second_fingers_tap_hands_back_to_the_first", {{1, true}, {2, true}, {2, false}}, 1},
+        FieldFingers{"the_first_lifting_leaves_the_second", {{1, true}, {2, true}, {1, false}}, 2},
+        FieldFingers{"of_three_the_middle_lifts", {{0, true}, {1, true}, {2, true}, {1, false}}, 2},
+        FieldFingers{"of_three_the_last_lifts", {{0, true}, {1, true}, {2, true}, {2, false}}, 1},
+        FieldFingers{"all_lifted", {{1, true}, {2, true}, {1, false}, {2, false}}, -1},
+        FieldFingers{"lifted_and_pressed_again", {{1, true}, {2, true}, {1, false}, {1, true}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TouchField, FreezesWhileTheWakeUpRuns) {

@@ -23,9 +23,14 @@ TEST_P(Walking, MovesByDeflectionTimesSpeedAlongTheHeading) {
   const std::string start = sim.get("pos:Body");
   float x0, y0, z0;
   ASSERT_EQ(std::sscanf(start.c_str(), "%f %f %f", &x0, &y0, &z0), 3);
-  sim.run("set rot:Body 0 " + std::to_string(s.yaw) + " 0\n"
-          "set PlayerMovement.SpeedMove " + std::to_string(s.speed) + "\n"
-          "joystick " + std::to_string(s.h) + " " + std::to_string(s.v) + "\n"
+  sim.run("set rot:Body 0 " + std::to_string(s.yaw) +
+          " 0\n"
+          "set PlayerMovement.SpeedMove " +
+          std::to_string(s.speed) +
+          "\n"
+          "joystick " +
+          std::to_string(s.h) + " " + std::to_string(s.v) +
+          "\n"
           "frames 20 0.05");
   float x, y, z;
   ASSERT_EQ(std::sscanf(sim.get("pos:Body").c_str(), "%f %f %f", &x, &y, &z), 3);
@@ -34,21 +39,19 @@ TEST_P(Walking, MovesByDeflectionTimesSpeedAlongTheHeading) {
   EXPECT_NEAR(y, y0, 0.05f) << s.name << ": a grounded body gets no fall";
 }
 
-INSTANTIATE_TEST_SUITE_P(Strides, Walking,
-                         ::testing::Values(Stride{"forward at 3", 0, 1, 3, 0, 0, 3},
-                                           Stride{"forward at half speed", 0, 1, 1.5f, 0, 0, 1.5f},
-                                           Stride{"forward while facing right", 0, 1, 3, 90, 3, 0},
-                                           Stride{"right deflection", 1, 0, 3, 0, 3, 0},
-                                           Stride{"half back", 0, -0.5f, 4, 0, 0, -2},
-                                           // The stick keeps within its circle; the script adds the two as they come.
-                                           Stride{"full diagonal", 1, 1, 2, 0, 1.41421f, 1.41421f},
-                                           Stride{"speed zero", 0, 1, 0, 0, 0, 0}),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Strides, Walking,
+    ::testing::Values(Stride{"forward at 3", 0, 1, 3, 0, 0, 3}, Stride{"forward at half speed", 0, 1, 1.5f, 0, 0, 1.5f},
+                      Stride{"forward while facing right", 0, 1, 3, 90, 3, 0},
+                      Stride{"right deflection", 1, 0, 3, 0, 3, 0}, Stride{"half back", 0, -0.5f, 4, 0, 0, -2},
+                      // The stick keeps within its circle; the script adds the two as they come.
+                      Stride{"full diagonal", 1, 1, 2, 0, 1.41421f, 1.41421f}, Stride{"speed zero", 0, 1, 0, 0, 0, 0}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
 
 TEST(Falling, DescendsAtAConstantNineEightyOnePerSecondFromTheFirstFrame) {
   dh::Sim sim(kScene);

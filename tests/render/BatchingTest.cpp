@@ -32,10 +32,8 @@ TEST_F(BatchingTest, OnlyTheCameraFloorAndItsNeighboursAreDrawn) {
   for (bool isStatic : {true, false}) {
     for (const Case& c : cases) {
       RenderFrame frame = darkFrame();
-      if (isStatic)
-        frame.statics = staticMeshes({glowingBox(c.meshFloor)});
-      else
-        frame.meshes = {glowingBox(c.meshFloor)};
+      if (isStatic) frame.statics = staticMeshes({glowingBox(c.meshFloor)});
+      else frame.meshes = {glowingBox(c.meshFloor)};
       const glm::vec3 color = centreColor(render(frame, kSize, kSize));
       EXPECT_EQ(color.g > 100, c.drawn) << "floor " << c.meshFloor << (isStatic ? " static" : " moving");
     }
@@ -109,9 +107,9 @@ TEST_F(BatchingTest, ManyStaticBoxesOfAFloorShareOneDrawCall) {
   std::vector<MeshInstance> statics;
   for (int i = 0; i < 50; ++i) {
     const int column = i % 10, row = i / 10;
-    MeshInstance m = box({0.2f + step * static_cast<float>(column), 0.45f * static_cast<float>(row),
-                          StaticBatches::kChunkSize * 2.5f},
-                         glm::vec3(std::min(0.4f, step)));
+    MeshInstance m = box(
+        {0.2f + step * static_cast<float>(column), 0.45f * static_cast<float>(row), StaticBatches::kChunkSize * 2.5f},
+        glm::vec3(std::min(0.4f, step)));
     statics.push_back(m);
   }
   frame.statics = staticMeshes(std::move(statics));

@@ -1,6 +1,6 @@
 // The left-handed camera: +x is right on screen, +y up, +z ahead; the view volume culls what it should.
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/CameraMath.h"
 
@@ -29,8 +29,8 @@ TEST(CameraMathTest, ScreenDirectionsFollowTheWorldAxes) {
   EXPECT_NEAR(ahead.y, 0.0f, 1e-5f);
   EXPECT_GT(ahead.z, -1.0f);
   EXPECT_LT(ahead.z, 1.0f);
-  EXPECT_NEAR(toNdc(c, {3, 2, 5}).x, 1.0f, 1e-5f);   // 45 degrees right: the right edge
-  EXPECT_NEAR(toNdc(c, {1, 4, 5}).y, 1.0f, 1e-5f);   // 45 degrees up: the top edge
+  EXPECT_NEAR(toNdc(c, {3, 2, 5}).x, 1.0f, 1e-5f);           // 45 degrees right: the right edge
+  EXPECT_NEAR(toNdc(c, {1, 4, 5}).y, 1.0f, 1e-5f);           // 45 degrees up: the top edge
   EXPECT_LT(toNdc(c, {1, 2, 4}).z, toNdc(c, {1, 2, 20}).z);  // nearer is smaller depth
 }
 
@@ -46,10 +46,10 @@ TEST(CameraMathTest, FrustumKeepsWhatIsInViewAndCullsTheRest) {
   const CameraView c = camera({0, 0, 0});
   const Frustum f(projectionMatrix(c, 1.0f) * viewMatrix(c));
   EXPECT_TRUE(f.intersectsSphere({0, 0, 10}, 0.5f));
-  EXPECT_FALSE(f.intersectsSphere({0, 0, -10}, 0.5f));   // behind
-  EXPECT_TRUE(f.intersectsSphere({0, 0, -10}, 10.5f));   // reaches round the camera
-  EXPECT_FALSE(f.intersectsSphere({0, 0, 60}, 5.0f));    // past the far plane
-  EXPECT_FALSE(f.intersectsSphere({20, 0, 5}, 1.0f));    // off to the side
+  EXPECT_FALSE(f.intersectsSphere({0, 0, -10}, 0.5f));  // behind
+  EXPECT_TRUE(f.intersectsSphere({0, 0, -10}, 10.5f));  // reaches round the camera
+  EXPECT_FALSE(f.intersectsSphere({0, 0, 60}, 5.0f));   // past the far plane
+  EXPECT_FALSE(f.intersectsSphere({20, 0, 5}, 1.0f));   // off to the side
   EXPECT_TRUE(f.intersectsBox({-1, -1, 5}, {1, 1, 6}));
   EXPECT_TRUE(f.intersectsBox({-100, -1, -100}, {100, 1, 100}));  // a floor slab under everything
   EXPECT_FALSE(f.intersectsBox({-1, -1, -6}, {1, 1, -5}));
@@ -60,8 +60,8 @@ TEST(CameraMathTest, FloorsInViewAndLit) {
     int floor, camera;
     bool inView, lit;
   };
-  const Case cases[] = {{0, 0, true, true},   {1, 0, true, false},   {-1, 0, true, false},
-                        {2, 0, false, false}, {-3, -1, false, false}, {kAnyFloor, 2, true, true},
+  const Case cases[] = {{0, 0, true, true},        {1, 0, true, false},    {-1, 0, true, false},
+                        {2, 0, false, false},      {-3, -1, false, false}, {kAnyFloor, 2, true, true},
                         {3, kAnyFloor, true, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(floorInView(c.floor, c.camera), c.inView) << c.floor << " from " << c.camera;

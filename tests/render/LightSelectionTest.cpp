@@ -30,11 +30,11 @@ class LightSelectionTest : public ::testing::Test {
 
 TEST_F(LightSelectionTest, LeavesOutLightsThatCannotShowAndKeepsTheRestInOrder) {
   frame.lights = {
-      pointLight({0, 0, 10}, 4),        // 0: ahead
-      pointLight({0, 0, 10}, 4, 1),     // 1: the floor above
-      pointLight({0, 0, -20}, 4),       // 2: behind, out of reach of the view
-      pointLight({0, 0, -3}, 6),        // 3: behind but reaching into the view
-      pointLight({2, 0, 5}, 0),         // 4: no range
+      pointLight({0, 0, 10}, 4),            // 0: ahead
+      pointLight({0, 0, 10}, 4, 1),         // 1: the floor above
+      pointLight({0, 0, -20}, 4),           // 2: behind, out of reach of the view
+      pointLight({0, 0, -3}, 6),            // 3: behind but reaching into the view
+      pointLight({2, 0, 5}, 0),             // 4: no range
       pointLight({0, 0, 6}, 4, kAnyFloor),  // 5: belongs to no floor
   };
   Light off = pointLight({0, 0, 4}, 4);

@@ -94,8 +94,7 @@ TEST_F(LightingTest, AGameFrameLightsThroughOneProgramWithSpareLightSlotsAndLook
   const int slots = qualitySettings(frame.quality).maxLights;
   std::vector<Light> lamps;
   lamps.reserve(static_cast<size_t>(slots));
-  for (int i = 0; i < slots; ++i)
-    lamps.push_back(lamp({-2.0f + 0.8f * static_cast<float>(i), 0.5f, 2.5f}));
+  for (int i = 0; i < slots; ++i) lamps.push_back(lamp({-2.0f + 0.8f * static_cast<float>(i), 0.5f, 2.5f}));
   const std::vector<Light> cases[] = {
       {spotFromCamera(glm::normalize(glm::vec3(-0.5f, 0, 1))), lamp({2.5f, 0.5f, 2.5f})},  // left of the box
       lamps,

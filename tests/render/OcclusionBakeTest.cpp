@@ -35,9 +35,12 @@ MeshInstance staticModel(glm::vec3 centre, glm::vec3 size) {
 // A 6 x 6 m room, 3 m high, with a table in its middle; its floor's surface at y = 0.
 std::vector<MeshInstance> room() {
   std::vector<MeshInstance> r{
-      staticBox({0, -0.1f, 0}, {6, 0.2f, 6}),    staticBox({0, 3.1f, 0}, {6, 0.2f, 6}),
-      staticBox({-3.1f, 1.5f, 0}, {0.2f, 3, 6}), staticBox({3.1f, 1.5f, 0}, {0.2f, 3, 6}),
-      staticBox({0, 1.5f, -3.1f}, {6, 3, 0.2f}), staticBox({0, 1.5f, 3.1f}, {6, 3, 0.2f}),
+      staticBox({0, -0.1f, 0}, {6, 0.2f, 6}),
+      staticBox({0, 3.1f, 0}, {6, 0.2f, 6}),
+      staticBox({-3.1f, 1.5f, 0}, {0.2f, 3, 6}),
+      staticBox({3.1f, 1.5f, 0}, {0.2f, 3, 6}),
+      staticBox({0, 1.5f, -3.1f}, {6, 3, 0.2f}),
+      staticBox({0, 1.5f, 3.1f}, {6, 3, 0.2f}),
       staticBox({1.5f, 0.72f, 1.5f}, {1.2f, 0.05f, 0.8f}),  // a table top
   };
   return r;

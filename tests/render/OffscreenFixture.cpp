@@ -42,8 +42,8 @@ PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height
   // DH_RENDER_TEST_DUMP=DIR keeps every rendered frame as a PNG there, to look at a failure.
   if (const char* dir = std::getenv("DH_RENDER_TEST_DUMP")) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    writePng(std::string(dir) + "/" + test->test_suite_name() + "." + test->name() + "." +
-                 std::to_string(dumped_++) + ".png",
+    writePng(std::string(dir) + "/" + test->test_suite_name() + "." + test->name() + "." + std::to_string(dumped_++) +
+                 ".png",
              image);
   }
   return image;
@@ -51,8 +51,7 @@ PixelImage OffscreenTest::render(const RenderFrame& frame, int width, int height
 
 void OffscreenTest::warmUp(int quality, int width, int height) {
   RenderTarget output(width, height, RenderTarget::Depth::Without);
-  while (renderer->warmUp(quality, {output.framebuffer(), width, height})) {
-  }
+  while (renderer->warmUp(quality, {output.framebuffer(), width, height})) {}
 }
 
 float brightness(const PixelImage& image, int x, int y) {

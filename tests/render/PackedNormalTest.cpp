@@ -19,7 +19,11 @@ float field(std::uint32_t packed, int shift) {
 }
 
 TEST(PackedNormalTest, ReadsBackAsTheNormalWithinAThousandth) {
-  const glm::vec3 normals[] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {-1, 0, 0}, glm::normalize(glm::vec3(1, -2, 3)),
+  const glm::vec3 normals[] = {{1, 0, 0},
+                               {0, -1, 0},
+                               {0, 0, 1},
+                               {-1, 0, 0},
+                               glm::normalize(glm::vec3(1, -2, 3)),
                                glm::normalize(glm::vec3(-0.3f, 0.1f, -0.9f))};
   for (const glm::vec3 n : normals) {
     SCOPED_TRACE(testing::Message() << n.x << ' ' << n.y << ' ' << n.z);

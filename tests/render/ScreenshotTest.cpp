@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "OffscreenFixture.h"
-#include "tests/support/Sim.h"
 #include "engine/play/Offscreen.h"
 #include "engine/window/PngFile.h"
+#include "tests/support/Sim.h"
 
 namespace dh::testing {
 namespace {
@@ -145,7 +145,8 @@ TEST_F(ScreenshotTest, AMonsterInTheTorchShowsItsEyesAndAStandingFigureNearAndFa
     for (int y = 0; y < shown.height; ++y) {
       int first = shown.width, last = -1;
       for (int x = 0; x < shown.width; ++x)
-        if (brightness(shown, x, y) > brightness(hidden, x, y) + 12) first = std::min(first, x), last = std::max(last, x);
+        if (brightness(shown, x, y) > brightness(hidden, x, y) + 12)
+          first = std::min(first, x), last = std::max(last, x);
       if (last < 0) continue;
       width[static_cast<std::size_t>(y)] = last - first + 1;
       top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, first), right = std::max(right, last);
@@ -159,7 +160,8 @@ TEST_F(ScreenshotTest, AMonsterInTheTorchShowsItsEyesAndAStandingFigureNearAndFa
     auto widest = [&](float from, float to, bool narrowest = false) {
       int w = narrowest ? shown.width : 0;
       for (int y = top + static_cast<int>(from * height); y <= top + static_cast<int>(to * height); ++y)
-        w = narrowest ? std::min(w, width[static_cast<std::size_t>(y)]) : std::max(w, width[static_cast<std::size_t>(y)]);
+        w = narrowest ? std::min(w, width[static_cast<std::size_t>(y)])
+                      : std::max(w, width[static_cast<std::size_t>(y)]);
       return w;
     };
     const int head = widest(0, 0.2f), neck = widest(0.2f, 0.35f, true), shoulders = widest(0.3f, 0.65f);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <numbers>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/ShapeMesh.h"
 
@@ -68,20 +68,21 @@ TEST_P(ShapeMeshTest, ClosedOutwardAndOfTheAskedExtent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeMeshTest,
-    ::testing::Values(ShapeCase{Shape::Box, "box", {0.4f, 2.0f, 1.2f}, 0.96f, 1e-4f},
-                      ShapeCase{Shape::Cylinder, "cylinder", {0.6f, 1.5f, 0.6f}, kPi * 0.09f * 1.5f, 0.03f},
-                      ShapeCase{Shape::Cone, "cone", {1.0f, 2.0f, 1.0f}, kPi * 0.25f * 2.0f / 3.0f, 0.03f},
-                      ShapeCase{Shape::Sphere, "sphere", {1.0f, 1.0f, 1.0f}, kPi / 6.0f, 0.06f},
-                      ShapeCase{Shape::Sphere, "ellipsoid", {0.5f, 2.0f, 1.0f}, kPi / 6.0f, 0.06f},
-                      // A body-sized capsule: a cylinder of 1.2 m between two half-balls of 0.4 m.
-                      ShapeCase{Shape::Capsule, "capsule", {0.8f, 2.0f, 0.8f},
-                                kPi * 0.16f * 1.2f + kPi * 4.0f / 3.0f * 0.064f, 0.05f},
-                      // Thin ones take few segments and must stay closed and about as big: a limb, an eye
-                      // (an octagon holds 90 % of its circle).
-                      ShapeCase{Shape::Capsule, "limb", {0.08f, 0.5f, 0.08f},
-                                kPi * 0.0016f * 0.42f + kPi * 4.0f / 3.0f * 0.000064f, 0.13f},
-                      ShapeCase{Shape::Sphere, "eye", {0.06f, 0.06f, 0.06f}, kPi * 0.000216f / 6.0f, 0.2f},
-                      ShapeCase{Shape::Cylinder, "rod", {0.03f, 1.0f, 0.03f}, kPi * 0.000225f, 0.1f}),
+    ::testing::Values(
+        ShapeCase{Shape::Box, "box", {0.4f, 2.0f, 1.2f}, 0.96f, 1e-4f},
+        ShapeCase{Shape::Cylinder, "cylinder", {0.6f, 1.5f, 0.6f}, kPi * 0.09f * 1.5f, 0.03f},
+        ShapeCase{Shape::Cone, "cone", {1.0f, 2.0f, 1.0f}, kPi * 0.25f * 2.0f / 3.0f, 0.03f},
+        ShapeCase{Shape::Sphere, "sphere", {1.0f, 1.0f, 1.0f}, kPi / 6.0f, 0.06f},
+        ShapeCase{Shape::Sphere, "ellipsoid", {0.5f, 2.0f, 1.0f}, kPi / 6.0f, 0.06f},
+        // A body-sized capsule: a cylinder of 1.2 m between two half-balls of 0.4 m.
+        ShapeCase{
+            Shape::Capsule, "capsule", {0.8f, 2.0f, 0.8f}, kPi * 0.16f * 1.2f + kPi * 4.0f / 3.0f * 0.064f, 0.05f},
+        // Thin ones take few segments and must stay closed and about as big: a limb, an eye
+        // (an octagon holds 90 % of its circle).
+        ShapeCase{
+            Shape::Capsule, "limb", {0.08f, 0.5f, 0.08f}, kPi * 0.0016f * 0.42f + kPi * 4.0f / 3.0f * 0.000064f, 0.13f},
+        ShapeCase{Shape::Sphere, "eye", {0.06f, 0.06f, 0.06f}, kPi * 0.000216f / 6.0f, 0.2f},
+        ShapeCase{Shape::Cylinder, "rod", {0.03f, 1.0f, 0.03f}, kPi * 0.000225f, 0.1f}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 // Round shapes are cut into fewer segments the thinner they are, so that a figure's limbs and a
@@ -133,7 +134,8 @@ TEST(ShapeMeshModelTest, PartsKeepTheirPlacesAndLooks) {
   for (const SceneVertex& v : world.vertices) {
     const bool onEye = v.position.y > 0.1f;
     EXPECT_EQ(v.position.x > 10.2f, onEye);
-    EXPECT_EQ(v.color, (onEye ? std::array<std::uint8_t, 4>{255, 255, 255, 255} : std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(v.color,
+              (onEye ? std::array<std::uint8_t, 4>{255, 255, 255, 255} : std::array<std::uint8_t, 4>{255, 0, 0, 255}));
     EXPECT_EQ(v.glow, (onEye ? std::array<std::uint8_t, 4>{0, 255, 0, static_cast<std::uint8_t>(Material::Flat)}
                              : std::array<std::uint8_t, 4>{0, 0, 0, static_cast<std::uint8_t>(Material::Fabric)}));
   }

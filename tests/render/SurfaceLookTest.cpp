@@ -23,10 +23,10 @@ RenderFrame room(Material backWall) {
     b.material = m;
     statics.push_back(b);
   };
-  add({0, -1.6f, 2}, {8, 0.2f, 8}, Material::Flat);     // floor, its surface 1.5 m below the camera
-  add({0, 1.6f, 2}, {8, 0.2f, 8}, Material::Flat);      // ceiling
-  add({0, 0, 5.1f}, {8, 3, 0.2f}, backWall);            // back wall, 5 m ahead
-  add({-2.6f, 0, 2}, {0.2f, 3, 8}, Material::Flat);     // left wall
+  add({0, -1.6f, 2}, {8, 0.2f, 8}, Material::Flat);  // floor, its surface 1.5 m below the camera
+  add({0, 1.6f, 2}, {8, 0.2f, 8}, Material::Flat);   // ceiling
+  add({0, 0, 5.1f}, {8, 3, 0.2f}, backWall);         // back wall, 5 m ahead
+  add({-2.6f, 0, 2}, {0.2f, 3, 8}, Material::Flat);  // left wall
   frame.statics = staticMeshes(std::move(statics));
   return frame;
 }

@@ -34,7 +34,7 @@ TEST_F(UiDrawTest, EachShapeFillsWhatItShouldOfItsRectangle) {
     bool centre, corner, edgeMiddle, offAxis;  // lit at the centre, a corner, an edge's middle, half way to a corner
   };
   const Case cases[] = {
-      {ui::Shape::Rect, true, true, true, true},   {ui::Shape::Round, true, false, true, true},
+      {ui::Shape::Rect, true, true, true, true},    {ui::Shape::Round, true, false, true, true},
       {ui::Shape::Ring, false, false, true, false}, {ui::Shape::Cross, true, false, true, false},
       {ui::Shape::Frame, false, true, true, false},
   };

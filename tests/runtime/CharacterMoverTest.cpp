@@ -6,7 +6,7 @@
 namespace dh::test {
 namespace {
 
-constexpr float kStanding = 1.0f;  // the capsule's centre on the floor
+constexpr float kStanding = 1.0f;              // the capsule's centre on the floor
 constexpr float kStopZ = 4.9f - 0.4f - 0.02f;  // the wall's face, less the radius and the skin
 
 struct WalkCase {
@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"ClimbsTheStep", "teleport -3 1 -1", "0 0 1", 3, {-3, kStanding + 0.3f, 2}},
                       WalkCase{"PassesWhereAHiddenWallWas", "set active:Wall false", "0 0 2", 3, {0, kStanding, 6}},
                       // Its round bottom rolls off the edge a little on the way down.
-                      WalkCase{"WalksOffTheLedgeOntoTheFloor", "teleport 6 3.1 -5", "1.5 0 0", 2,
-                               {9, kStanding, -5}, 0.1f}),
+                      WalkCase{
+                          "WalksOffTheLedgeOntoTheFloor", "teleport 6 3.1 -5", "1.5 0 0", 2, {9, kStanding, -5}, 0.1f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mover, IsGroundedOnTheLedgeAndNotPastItsEdge) {

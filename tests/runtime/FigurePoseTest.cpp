@@ -135,8 +135,8 @@ TEST(FigurePose, EntriesItCannotPoseStopLoading) {
     ASSERT_FALSE(error.empty()) << c.objects;
     for (const char* m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << " lacks " << m;
   }
-  EXPECT_EQ(loadError(R"({"name": "Walker", "pose": {}, "children": [{"name": "B", "children": [{"name": "KneeL"}]}]})"),
-            "");
+  EXPECT_EQ(
+      loadError(R"({"name": "Walker", "pose": {}, "children": [{"name": "B", "children": [{"name": "KneeL"}]}]})"), "");
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ TEST(PhysicsSceneErrors, NameTheFileTheObjectAndTheFault) {
     for (const char* m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << " lacks " << m;
   }
   EXPECT_EQ(loadError(R"({"name": "Box", "collider": {"shape": "capsule"}, "body": {}})"), "");
-  EXPECT_EQ(loadError(R"({"name": "Body", "mover": {}, "children": [{"name": "Reach", "collider": {"trigger": true}}]})"),
-            "");
+  EXPECT_EQ(
+      loadError(R"({"name": "Body", "mover": {}, "children": [{"name": "Reach", "collider": {"trigger": true}}]})"),
+      "");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // dreadhouse-sim refuses a command line it cannot use with exit code 2 and one line saying why.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "engine/scenario/Commands.h"
 
@@ -65,7 +65,8 @@ TEST(SimCommandLine, TheDocsDescribeEveryCommandAndTarget) {
   doc << in.rdbuf();
   const std::string text = doc.str(), begin = "<!-- reference: begin -->\n", end = "<!-- reference: end -->";
   const auto b = text.find(begin), e = text.find(end);
-  ASSERT_TRUE(b != std::string::npos && e != std::string::npos && b < e) << "docs/scenarios.md lacks the reference markers";
+  ASSERT_TRUE(b != std::string::npos && e != std::string::npos && b < e)
+      << "docs/scenarios.md lacks the reference markers";
   EXPECT_EQ(text.substr(b + begin.size(), e - b - begin.size()), scenarioReference());
   for (const ScenarioCommand& c : scenarioCommands()) EXPECT_FALSE(c.help.empty()) << c.name;
   const Result printed = runSim("--reference");

@@ -16,7 +16,8 @@ constexpr int kBlock = audio::Mixer::kLoopbackRate / 60;
 // How alike two renders are: their normalised correlation, 1 for the same shape.
 double likeness(const std::vector<float>& a, const std::vector<float>& b) {
   double ab = 0, aa = 0, bb = 0;
-  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) ab += a[i] * b[i], aa += a[i] * a[i], bb += b[i] * b[i];
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    ab += a[i] * b[i], aa += a[i] * a[i], bb += b[i] * b[i];
   return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
@@ -54,8 +55,8 @@ TEST(Growl, ACaptureSoundsItOnceAsWhenPlayedOnce) {
   // 1.2 s of contact frames, each followed by its wake-up (as 1.2 s later in a capture).
   Script& chaser = *rt->findScript(KorkuTakip::type());
   const std::vector<float> capture = listen(72, [&] { rt->runOperation(chaser, "Uyan"); });
-  EXPECT_GT(likeness(once, capture), 0.9) << "heard " << rms(capture) << " rms through the capture, " << rms(once)
-                                           << " played once";
+  EXPECT_GT(likeness(once, capture), 0.9)
+      << "heard " << rms(capture) << " rms through the capture, " << rms(once) << " played once";
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(Hearing, AMonsterOnTheRightIsHeardOnTheRight) {
     bool louderRight;
   };
   const Case cases[] = {
-      {{3, 0, 0}, 0, true},     // x is right of a camera looking along z
+      {{3, 0, 0}, 0, true},  // x is right of a camera looking along z
       {{-3, 0, 0}, 0, false},
       {{0, 0, 3}, 90, false},  // turned to face +x, the monster ahead along z is on the left
       {{0, 0, -3}, 90, true},
@@ -92,7 +92,7 @@ TEST_F(Hearing, AMonsterOnTheRightIsHeardOnTheRight) {
       right += stereo[i + 1] * stereo[i + 1];
     }
     EXPECT_EQ(right > 2 * left, c.louderRight) << "monster at " << c.monster.x << " " << c.monster.z << ", yaw "
-                                              << c.cameraYaw << ": left " << left << " right " << right;
+                                               << c.cameraYaw << ": left " << left << " right " << right;
     EXPECT_EQ(left > 2 * right, !c.louderRight);
   }
 }

@@ -86,8 +86,8 @@ TEST_F(SceneSound, EachFrameTellsTheSoundsThatStartedInItWithWhereTheyStand) {
   const auto told = [&] {
     std::vector<std::pair<std::string, bool>> names;
     for (const StartedSound& s : room.rt().soundsStarted()) {
-      const std::string name = s.source == &room.source("Monster") ? "Monster"
-                               : s.source == &room.source("Bang") ? "Bang"
+      const std::string name = s.source == &room.source("Monster")          ? "Monster"
+                               : s.source == &room.source("Bang")           ? "Bang"
                                : s.source == &room.source("Cellar/Whisper") ? "Cellar/Whisper"
                                : s.source == &room.source("Cellar/Bell")    ? "Cellar/Bell"
                                                                             : "other";
@@ -127,7 +127,8 @@ TEST(SceneSoundErrors, AnUnknownClipNamesTheFileTheObjectAndTheClip) {
   const std::string error = loadErrorOf(file, R"({"name": "t", "objects": [{"name": "Attic", "children": [
                                              {"name": "Radio", "sound": {"clip": "no_such_clip"}}]}]})",
                                         [&] { rt.load(); });
-  for (const char* part : {"dh-sound-", "'Attic/Radio'", "no_such_clip"}) EXPECT_NE(error.find(part), std::string::npos) << error;
+  for (const char* part : {"dh-sound-", "'Attic/Radio'", "no_such_clip"})
+    EXPECT_NE(error.find(part), std::string::npos) << error;
 }
 
 }  // namespace

@@ -42,14 +42,15 @@ const std::vector<const ScriptType*> kTypes = {&PlayOnShow::type()};
 
 }  // namespace
 
-SoundRoom::SoundRoom(audio::Mixer::Output output) : SoundRoom([output] {
-  Runtime::Options options;
-  options.scenePath = kScene;
-  HeadlessRuntime rt;
-  rt.runtime = std::make_unique<Runtime>(kTypes, options);
-  rt.audio = &rt->addSubsystem(std::make_unique<AudioScene>(*rt, output));
-  return rt;
-}()) {}
+SoundRoom::SoundRoom(audio::Mixer::Output output)
+    : SoundRoom([output] {
+        Runtime::Options options;
+        options.scenePath = kScene;
+        HeadlessRuntime rt;
+        rt.runtime = std::make_unique<Runtime>(kTypes, options);
+        rt.audio = &rt->addSubsystem(std::make_unique<AudioScene>(*rt, output));
+        return rt;
+      }()) {}
 
 SoundRoom SoundRoom::gamePath(bool soundDevice) {
   HeadlessOptions options;

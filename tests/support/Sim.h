@@ -4,12 +4,12 @@
 // the line and the values, and stops that script.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "engine/runtime/Headless.h"
 #include "engine/scenario/Scenario.h"

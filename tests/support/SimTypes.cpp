@@ -1,5 +1,5 @@
-#include "tests/support/Sim.h"
 #include "game/ScriptTable.h"
+#include "tests/support/Sim.h"
 
 namespace dh {
 

@@ -2,8 +2,8 @@
 // The child processes of this test process, living or not yet reaped, read from /proc.
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <ios>
 #include <string>

@@ -21,10 +21,12 @@ TEST(WebAddress, OnlyPlainWebAddressesOfSaneLengthGo) {
   EXPECT_EQ(refusedWebAddress("http://dreadhouse.example/%E2%80%AE"), "");
   EXPECT_EQ(refusedWebAddress("https://x.example/" + std::string(kLongestWebAddress - 18, 'a')), "");
   const std::string refused[] = {
-      "file:///etc/passwd", "javascript:alert(1)", "HTTPS://upper.example", "-https://x.example",
-      "https://x.example/a b", "https://x.example/\"q", "https://x.example/\x1b[2J", "https://x.example/\a",
-      "https://x.example/\n--flag", "https://x.example/\342\200\256fdp.exe", "https://x.example/\x7f",
-      "https://x.example/" + std::string(kLongestWebAddress, 'a'),
+      "file:///etc/passwd",         "javascript:alert(1)",
+      "HTTPS://upper.example",      "-https://x.example",
+      "https://x.example/a b",      "https://x.example/\"q",
+      "https://x.example/\x1b[2J",  "https://x.example/\a",
+      "https://x.example/\n--flag", "https://x.example/\342\200\256fdp.exe",
+      "https://x.example/\x7f",     "https://x.example/" + std::string(kLongestWebAddress, 'a'),
   };
   for (const std::string& address : refused) EXPECT_NE(refusedWebAddress(address), "") << printable(address);
 }

@@ -21,9 +21,9 @@ const std::array<std::string, 6> kLanguages{"ENG", "TR", "DE", "ES", "FR", "PO"}
 
 // Texts that are the same word in English and another language on purpose: the title,
 // the language names (each shown in itself), words the languages share and keys as keyboards print them.
-const std::set<std::string> kSameAsEnglish{
-    "DREADHOUSE", "English", "Türkçe", "Deutsch", "Español", "Français", "Português",
-    "Normal", "Options", "Documents", "Impossible", "No", "Esc"};
+const std::set<std::string> kSameAsEnglish{"DREADHOUSE", "English",   "Türkçe", "Deutsch", "Español",
+                                           "Français",   "Português", "Normal", "Options", "Documents",
+                                           "Impossible", "No",        "Esc"};
 
 // Beyond Latin-1 and Latin Extended-A the atlas also bakes these typographic marks.
 const std::set<char32_t> kTypographic{U'…', U'’', U'“', U'”', U'–', U'—'};
@@ -153,14 +153,12 @@ TEST(LabelTable, LongTurkishTextsUseTurkishLetters) {
   for (const json& l : labels()) {
     const auto cps = codepoints(l.at("TR"));
     if (cps.size() < 40) continue;
-    EXPECT_TRUE(std::any_of(cps.begin(), cps.end(), [&](char32_t c) { return turkish.count(c) > 0; }))
-        << l.at("id");
+    EXPECT_TRUE(std::any_of(cps.begin(), cps.end(), [&](char32_t c) { return turkish.count(c) > 0; })) << l.at("id");
   }
   for (const char* id : {"story.intro", "story.ending"}) {
     const auto cps = codepoints(label(id).at("TR"));
     for (char32_t c : {U'ı', U'ş', U'ğ', U'ü', U'ö', U'ç'})
-      EXPECT_NE(std::count(cps.begin(), cps.end(), c), 0)
-          << id << " lacks U+" << std::hex << static_cast<unsigned>(c);
+      EXPECT_NE(std::count(cps.begin(), cps.end(), c), 0) << id << " lacks U+" << std::hex << static_cast<unsigned>(c);
   }
 }
 

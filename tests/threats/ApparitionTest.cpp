@@ -5,9 +5,9 @@
 // controller's frame is off, so the floor is whatever a test sets.
 #include <gtest/gtest.h>
 
-#include "tests/support/Sim.h"
 #include "game/Scripts/Diger/Kabuslar.h"
 #include "game/Scripts/Diger/Raycasthit.h"
+#include "tests/support/Sim.h"
 
 namespace {
 
@@ -62,14 +62,13 @@ TEST_P(NearApparition, GoesOffWithinReachOnItsFloorAndGoesAwayAfterItsFrames) {
   EXPECT_EQ(sim.get("active:" + self), "false") << a.number << ": gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NearApparition,
-    ::testing::Values(Near{1, -2, 4.5f, "RuhY", {"Apparitions/kabus1", "Chair2"}, 615},
-                      Near{2, -2, 5.4f, "Infinita", {"Apparitions/kabus2"}, 450},
-                      Near{3, -1, 9, "Ghost", {"Apparitions/kabus3"}, 750},
-                      Near{5, -1, 4.5f, "RuhOl", {"Apparitions/kabus5"}, 450},
-                      Near{10, 2, 3, "DGhost", {"Apparitions/kabus10", "Chair"}, 150}),
-    [](const auto& info) { return "kabus" + std::to_string(info.param.number); });
+INSTANTIATE_TEST_SUITE_P(Rows, NearApparition,
+                         ::testing::Values(Near{1, -2, 4.5f, "RuhY", {"Apparitions/kabus1", "Chair2"}, 615},
+                                           Near{2, -2, 5.4f, "Infinita", {"Apparitions/kabus2"}, 450},
+                                           Near{3, -1, 9, "Ghost", {"Apparitions/kabus3"}, 750},
+                                           Near{5, -1, 4.5f, "RuhOl", {"Apparitions/kabus5"}, 450},
+                                           Near{10, 2, 3, "DGhost", {"Apparitions/kabus10", "Chair"}, 150}),
+                         [](const auto& info) { return "kabus" + std::to_string(info.param.number); });
 
 // The sword's gravity is apparition 1's state: off while the two rise together, on again when it ends.
 TEST_F(Apparitions, TheSwordRisesWithTheFirstAndFallsWhenItEnds) {
@@ -143,8 +142,10 @@ TEST_P(EleventhApparition, ShowsOnceOnFloorThreeWhenTheFirstMoneyBagIsTaken) {
     urper.play();
     sim.run(frames(8));
   }
-  sim.run("set active:Para1 false\nset Raycasthit.Kat 2\n" + frames(1) + "expect active:Apparitions/kabus11 == false\n");
-  sim.run("set Raycasthit.Kat 3\n" + frames(1) + "expect active:Apparitions/kabus11 == true\nexpect Kabuslar.a == true\n");
+  sim.run("set active:Para1 false\nset Raycasthit.Kat 2\n" + frames(1) +
+          "expect active:Apparitions/kabus11 == false\n");
+  sim.run("set Raycasthit.Kat 3\n" + frames(1) +
+          "expect active:Apparitions/kabus11 == true\nexpect Kabuslar.a == true\n");
   EXPECT_EQ(urper.isPlaying(), e.sounding) << e.name;
   if (e.sounding) {
     EXPECT_LT(urper.playbackTime(), 0.1f) << "restarted";

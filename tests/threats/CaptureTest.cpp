@@ -5,8 +5,8 @@
 // wake-up clock stays wherever a test or a wake-up puts it.
 #include <gtest/gtest.h>
 
-#include "tests/support/Sim.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
+#include "tests/support/Sim.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ TEST_F(Capture, TheApproachTakesEveryControlAwayAndEmptiesThePockets) {
     set active:Canvas/Tanitim6 true
   )");
   touchKorku1Once();
-  for (const char* hud : {"FenerAButton", "FenerKButton", "KovaIMG", "AnahtarImg", "SariButon", "KirmiziButon",
-                          "YesilButon", "sarigor", "kirmizigor", "yesilgor", "touchscreen", "BelgeSay", "ParaSay",
-                          "Otur", "Kalk", "ElFener", "PauseButton"})
+  for (const char* hud :
+       {"FenerAButton", "FenerKButton", "KovaIMG", "AnahtarImg", "SariButon", "KirmiziButon", "YesilButon", "sarigor",
+        "kirmizigor", "yesilgor", "touchscreen", "BelgeSay", "ParaSay", "Otur", "Kalk", "ElFener", "PauseButton"})
     EXPECT_EQ(sim.get(std::string("active:Canvas/") + hud), "false") << hud;
   for (int i = 0; i < 8; ++i) EXPECT_EQ(sim.get("active:Canvas/Tanitim" + std::to_string(i)), "false") << i;
   sim.run(R"(
@@ -96,9 +96,9 @@ TEST_P(WakeUpSpeed, TheCatcherGetsTheDifficultysSpeedItsMatesKeepTheirs) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WakeUpSpeed,
                          ::testing::Values(Difficulty{"one", "1", "0.899999976"}, Difficulty{"three", "3", "1.5"},
-                                           Difficulty{"four", "4", "1.79999995"},
-                                           Difficulty{"six", "6", "2.4000001"}, Difficulty{"none", "", "0"},
-                                           Difficulty{"zero", "0", "0"}, Difficulty{"seven", "7", "0"}),
+                                           Difficulty{"four", "4", "1.79999995"}, Difficulty{"six", "6", "2.4000001"},
+                                           Difficulty{"none", "", "0"}, Difficulty{"zero", "0", "0"},
+                                           Difficulty{"seven", "7", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Capture, TheWakeUpPutsThePartOfTheHouseItOwnsBack) {
@@ -174,9 +174,8 @@ TEST_P(WakeUpLights, ShowOnlyTheFloorsLight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, WakeUpLights,
-                         ::testing::Values(FloorLights{-2, "x...."}, FloorLights{-1, ".x..."},
-                                           FloorLights{0, "....."}, FloorLights{1, "..x.."},
-                                           FloorLights{2, "...x."}, FloorLights{3, "....x"}),
+                         ::testing::Values(FloorLights{-2, "x...."}, FloorLights{-1, ".x..."}, FloorLights{0, "....."},
+                                           FloorLights{1, "..x.."}, FloorLights{2, "...x."}, FloorLights{3, "....x"}),
                          [](const auto& info) {
                            return "floor" + std::string(info.param.kat < 0 ? "_minus" : "") +
                                   std::to_string(std::abs(info.param.kat));

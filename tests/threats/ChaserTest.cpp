@@ -6,8 +6,8 @@
 // own frame switched off (the tests set the floor and the wake-up clock), and the player's body.
 #include <gtest/gtest.h>
 
-#include "tests/support/Sim.h"
 #include "game/Scripts/Korkular/KorkuTakip.h"
+#include "tests/support/Sim.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ constexpr const char* kDt = "0.0625";
 std::string frames(int n) { return "frames " + std::to_string(n) + " " + kDt + "\n"; }
 
 // The body on floor -2, `d` metres in front (toward -z) of Korku1's spot (-9, 4, 30).
-std::string bodyBeforeKorku1(float d) {
-  return "teleport -9 4 " + std::to_string(30 - d) + "\n";
-}
+std::string bodyBeforeKorku1(float d) { return "teleport -9 4 " + std::to_string(30 - d) + "\n"; }
 
 class Chasers : public ::testing::Test {
  protected:
@@ -161,8 +159,7 @@ TEST_P(HorrorMeter, ShowsTheRunningBestLessThreeQuarters) {
 
 INSTANTIATE_TEST_SUITE_P(Meters, HorrorMeter,
                          ::testing::Values(Meter{"five_then_four_and_a_half", 5, 4.5f, "4.25"},
-                                           Meter{"five_then_four", 5, 4, "3.25"},
-                                           Meter{"four_then_five", 4, 5, "3.25"},
+                                           Meter{"five_then_four", 5, 4, "3.25"}, Meter{"four_then_five", 4, 5, "3.25"},
                                            Meter{"exactly_three_quarters_nearer", 5, 4.25f, "4.25"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -232,17 +229,18 @@ TEST_P(CaptureInGroup, LightsItHidesItsMatesAndTurnsTheCamera) {
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, CaptureInGroup,
-    ::testing::Values(GroupCapture{"Korku2", "Korku2", "KorkuTakip", -2, {"Korku1", "Korku3"}, "KorkuAydinlatma2", true},
-                      GroupCapture{"Korku6", "Korku6", "KorkuTakip2", -1,
-                                   {"Korku4", "Korku5", "Korku7", "Korku8"}, "KorkuAydinlatma6", true},
-                      GroupCapture{"Korku9", "Korku9", "KorkuTakip3", 0, {"Korku10", "Korku11", "Korku12"},
-                                   "KorkuAydinlatma9", false},
-                      GroupCapture{"Korku16", "Korku16", "KorkuTakip4", 1, {"Korku13", "Korku14", "Korku15"},
-                                   "KorkuAydinlatma16", true},
-                      GroupCapture{"Korku19", "Korku19", "KorkuTakip5", 2, {"Korku17", "Korku18", "Korku20"},
-                                   "KorkuAydinlatma19", true},
-                      GroupCapture{"Korku21", "Korku21", "KorkuTakip6", 3, {"Korku22", "Korku23", "Korku24"},
-                                   "KorkuAydinlatma21", true}),
+    ::testing::Values(
+        GroupCapture{"Korku2", "Korku2", "KorkuTakip", -2, {"Korku1", "Korku3"}, "KorkuAydinlatma2", true},
+        GroupCapture{
+            "Korku6", "Korku6", "KorkuTakip2", -1, {"Korku4", "Korku5", "Korku7", "Korku8"}, "KorkuAydinlatma6", true},
+        GroupCapture{
+            "Korku9", "Korku9", "KorkuTakip3", 0, {"Korku10", "Korku11", "Korku12"}, "KorkuAydinlatma9", false},
+        GroupCapture{
+            "Korku16", "Korku16", "KorkuTakip4", 1, {"Korku13", "Korku14", "Korku15"}, "KorkuAydinlatma16", true},
+        GroupCapture{
+            "Korku19", "Korku19", "KorkuTakip5", 2, {"Korku17", "Korku18", "Korku20"}, "KorkuAydinlatma19", true},
+        GroupCapture{
+            "Korku21", "Korku21", "KorkuTakip6", 3, {"Korku22", "Korku23", "Korku24"}, "KorkuAydinlatma21", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Bed {
@@ -257,7 +255,8 @@ class WakeUpReset : public Chasers, public ::testing::WithParamInterface<Bed> {}
 // Every monster of the bed's group goes home on the first wake-up frame, hidden ones too.
 TEST_P(WakeUpReset, PutsTheBedsGroupHomeAndPlaysTheBedsWakeUp) {
   const Bed b = GetParam();
-  std::string script = "teleport 100 0 100\nset Raycasthit.Kat 3\nset Raycasthit.yatakyeri " + std::to_string(b.bed) + "\n";
+  std::string script =
+      "teleport 100 0 100\nset Raycasthit.Kat 3\nset Raycasthit.yatakyeri " + std::to_string(b.bed) + "\n";
   for (const char* m : b.monsters) script += std::string("set pos:") + m + " 1 2 3\n";
   script += std::string("set active:") + b.monsters.back() + " false\n";
   script += "set KorkuTakip.KorkuGit true\nset Raycasthit.timer 0\n" + frames(1);
@@ -296,7 +295,8 @@ class WakeUpThreshold : public Chasers, public ::testing::WithParamInterface<Thr
 
 TEST_P(WakeUpThreshold, GroupOneResetsBelowNineHundredthsTheOthersBelowThreeHundredths) {
   const Threshold t = GetParam();
-  std::string script = "teleport 100 0 100\nset Raycasthit.yatakyeri 2\nset Korku9/KorkuTakip3.speed 0\nset pos:Korku9 1 2 3\n";
+  std::string script =
+      "teleport 100 0 100\nset Raycasthit.yatakyeri 2\nset Korku9/KorkuTakip3.speed 0\nset pos:Korku9 1 2 3\n";
   if (!t.groupOneShown) script += "set active:Monsters/Group1 false\n";
   script += "set KorkuTakip.KorkuGit true\nset Raycasthit.timer " + std::to_string(t.timer) + "\n" + frames(1);
   sim.run(script);
@@ -359,8 +359,8 @@ namespace {
 // Only the hiding of group mates passes over an empty list entry; any other use of one ends the
 // controller's step there, so that a frame on the group's floor neither meters nor captures.
 TEST_F(Chasers, AnEmptyMonsterEntryIsSkippedOnlyByTheHiding) {
-  auto& korku1 = *static_cast<dh::KorkuTakip*>(
-      sim.runtime().findObject("Monsters/Group1/Korku1")->script(dh::KorkuTakip::type()));
+  auto& korku1 =
+      *static_cast<dh::KorkuTakip*>(sim.runtime().findObject("Monsters/Group1/Korku1")->script(dh::KorkuTakip::type()));
   korku1.Korku[2] = nullptr;
   sim.run("set Raycasthit.Kat 1\nset Korku1/KorkuTakip.speed 0\nteleport -9 4 29.5\n" + frames(1) + R"(
     expect Korku1/KorkuTakip.İnvoked == true

@@ -30,17 +30,16 @@ TEST_P(SoundRegion, UnmutesTheGhostOnlyInItsCorner) {
   EXPECT_EQ(sim.get("muted:Sounds/Sound"), s.audible ? "false" : "true") << s.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corner, SoundRegion,
-    ::testing::Values(Spot{"west_edge", "-30.63 2 3", "-25.63 2 3", true},
-                      Spot{"beyond_west_edge", "-30.64 2 3", "-25.64 2 3", false},
-                      Spot{"south_edge", "-5 2 1.8", "0 2 1.8", false},
-                      Spot{"north_edge", "-5 2 7.35", "0 2 7.35", false},
-                      Spot{"just_inside_north", "-5 2 7.34", "0 2 7.34", true},
-                      Spot{"upstairs", "-5 4.5 3", "0 4.5 3", false},
-                      Spot{"at_reach", "-10.8 2 3", "0 2 3", false},
-                      Spot{"within_reach", "-10.79 2 3", "0 2 3", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Corner, SoundRegion,
+                         ::testing::Values(Spot{"west_edge", "-30.63 2 3", "-25.63 2 3", true},
+                                           Spot{"beyond_west_edge", "-30.64 2 3", "-25.64 2 3", false},
+                                           Spot{"south_edge", "-5 2 1.8", "0 2 1.8", false},
+                                           Spot{"north_edge", "-5 2 7.35", "0 2 7.35", false},
+                                           Spot{"just_inside_north", "-5 2 7.34", "0 2 7.34", true},
+                                           Spot{"upstairs", "-5 4.5 3", "0 4.5 3", false},
+                                           Spot{"at_reach", "-10.8 2 3", "0 2 3", false},
+                                           Spot{"within_reach", "-10.79 2 3", "0 2 3", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Only the body tagged "Karakter" counts.
 TEST_F(ContactScares, AnyOtherTouchChangesNothing) {

@@ -1,8 +1,8 @@
 // Rectangles in a canvas laid out on screens of different widths and heights.
 #include <algorithm>
 
-#include "tests/support/CaseName.h"
 #include "UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace dh::ui::test {
 namespace {
@@ -38,10 +38,11 @@ void expectRect(const Rect& got, const Rect& want) {
 
 TEST_P(LayoutTable, RectAndPivotOnTwoScreens) {
   const LayoutCase& c = GetParam();
-  Node& node = add(canvas(), {{"ui", {{"anchor", {c.anchor.x, c.anchor.y}},
-                                       {"pivot", {c.pivot.x, c.pivot.y}},
-                                       {"pos", {c.pos.x, c.pos.y}},
-                                       {"size", {200, 100}}}}});
+  Node& node = add(canvas(), {{"ui",
+                               {{"anchor", {c.anchor.x, c.anchor.y}},
+                                {"pivot", {c.pivot.x, c.pivot.y}},
+                                {"pos", {c.pos.x, c.pos.y}},
+                                {"size", {200, 100}}}}});
   for (const auto& [screen, want] : {std::pair{Vec2(1920, 1080), c.onFullHd}, std::pair{Vec2(1440, 540), c.onWide}}) {
     SCOPED_TRACE(testing::Message() << c.what << " on " << screen.x << "x" << screen.y);
     ui.setScreenSize(screen);
@@ -86,7 +87,7 @@ TEST_F(LayoutTest, CanvasFillsTheScreenAtEveryAspect) {
     Vec2 canvas;  // reference units
   };
   const Case cases[] = {{{1920, 1080}, 1.5f, {1280, 720}},
-                        {{2340, 1080}, 1.5f, {1560, 720}},   // a 19.5:9 phone: wider
+                        {{2340, 1080}, 1.5f, {1560, 720}},        // a 19.5:9 phone: wider
                         {{1000, 720}, 0.78125f, {1280, 921.6f}},  // narrower than 16:9: taller
                         {{1024, 768}, 0.8f, {1280, 960}}};
   for (const Case& k : cases) {
@@ -101,8 +102,8 @@ TEST_F(LayoutTest, CanvasFillsTheScreenAtEveryAspect) {
 }
 
 TEST_F(LayoutTest, SetPositionPutsThePivotThereOnEveryScreen) {
-  Node& node = add(canvas(), {{"ui", {{"anchor", {0.25f, 0.75f}}, {"pivot", {0.2f, 0.6f}}, {"pos", {5, -7}},
-                                      {"size", {120, 80}}}}});
+  Node& node = add(
+      canvas(), {{"ui", {{"anchor", {0.25f, 0.75f}}, {"pivot", {0.2f, 0.6f}}, {"pos", {5, -7}}, {"size", {120, 80}}}}});
   for (Vec2 screen : {Vec2(1920, 1080), Vec2(1440, 540), Vec2(1080, 2160)}) {
     SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
     ui.setScreenSize(screen);

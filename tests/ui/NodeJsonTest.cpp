@@ -1,7 +1,7 @@
 // Nodes made from the scene's UI components, and the errors a wrong component gives.
-#include "tests/support/CaseName.h"
 #include "UiFixture.h"
 #include "engine/core/UiKeys.h"
+#include "tests/support/CaseName.h"
 
 namespace dh::ui::test {
 namespace {
@@ -41,8 +41,11 @@ TEST_F(NodeJsonTest, ComponentsAndTheirDefaults) {
   EXPECT_EQ(n.slider(), nullptr);
   EXPECT_EQ(n.joystick(), nullptr);
 
-  Node& plain = add(root, {{"image", json::object()}, {"text", json::object()}, {"slider", json::object()},
-                           {"joystick", json::object()}, {"button", {{"op", "Raycasthit.El"}}}});
+  Node& plain = add(root, {{"image", json::object()},
+                           {"text", json::object()},
+                           {"slider", json::object()},
+                           {"joystick", json::object()},
+                           {"button", {{"op", "Raycasthit.El"}}}});
   EXPECT_TRUE(plain.raycast());
   EXPECT_EQ(plain.rect().size(), Vec2(1280, 720)) << "no ui: fills the parent";
   EXPECT_EQ(plain.image()->color(), Color{});

@@ -10,7 +10,8 @@ using nlohmann::json;
 
 // A rectangle with its bottom-left corner at `at` (1920 × 1080 canvas on a 1920 × 1080 screen).
 json box(Vec2 at, Vec2 size, bool raycast = true) {
-  return {{"anchor", {0, 0}}, {"pivot", {0, 0}}, {"pos", {at.x, at.y}}, {"size", {size.x, size.y}}, {"raycast", raycast}};
+  return {
+      {"anchor", {0, 0}}, {"pivot", {0, 0}}, {"pos", {at.x, at.y}}, {"size", {size.x, size.y}}, {"raycast", raycast}};
 }
 
 struct RoutingTest : UiTest {
@@ -84,7 +85,7 @@ TEST_F(RoutingTest, AButtonRunsOnReleaseOverItselfOnly) {
   ui.pointerDown(0, {350, 150});
   ui.pointerUp(0, {150, 150});  // pressed elsewhere, released over play
   ui.pointerDown(0, {150, 150});
-  ui.pointerUp(0, {50, 50});    // released over nothing
+  ui.pointerUp(0, {50, 50});  // released over nothing
   EXPECT_TRUE(ops.empty());
 
   ui.pointerDown(1, {150, 150});
@@ -103,7 +104,8 @@ TEST_F(RoutingTest, AButtonRunsOnReleaseOverItselfOnly) {
 }
 
 TEST_F(RoutingTest, AToggleFlipsOnClickAndRunsItsOperationOnEveryChange) {
-  Node& sound = add(root, {{"ui", box({100, 100}, {100, 100})}, {"image", json::object()},
+  Node& sound = add(root, {{"ui", box({100, 100}, {100, 100})},
+                           {"image", json::object()},
                            {"toggle", {{"on", true}, {"op", "MainMenu.SoundButon1"}}}});
   std::vector<bool> seen;
   ui.setOperationHandler([&](Node& n, const std::string& op) {
@@ -124,7 +126,8 @@ TEST_F(RoutingTest, AToggleFlipsOnClickAndRunsItsOperationOnEveryChange) {
 }
 
 TEST_F(RoutingTest, ASliderFollowsThePointerThatPressedIt) {
-  Node& slider = add(root, {{"ui", box({100, 100}, {400, 40})}, {"image", json::object()},
+  Node& slider = add(root, {{"ui", box({100, 100}, {400, 40})},
+                            {"image", json::object()},
                             {"slider", {{"min", 0.5}, {"max", 10.5}, {"value", 4.5}, {"handle", "Handle"}}}});
   Node& handle = add(slider, {{"ui", {{"anchor", {0, 0.5}}, {"size", {20, 40}}}}, {"image", json::object()}});
   EXPECT_EQ(slider.slider()->handlePath(), "Handle");
@@ -158,7 +161,8 @@ TEST_F(RoutingTest, ASliderFollowsThePointerThatPressedIt) {
 
 struct JoystickTest : RoutingTest {
   // A 200 × 200 stick centred at (300, 300) on a 1920 × 1080 screen, its handle at its centre.
-  Node& stick = add(root, {{"ui", box({200, 200}, {200, 200})}, {"image", {{"shape", "round"}}},
+  Node& stick = add(root, {{"ui", box({200, 200}, {200, 200})},
+                           {"image", {{"shape", "round"}}},
                            {"joystick", {{"handleRange", 1}, {"handle", "Handle"}}}});
   Node& handle = add(stick, {{"ui", {{"size", {60, 60}}}}, {"image", {{"shape", "round"}}}});
   JoystickTest() { stick.joystick()->setHandle(&handle); }

@@ -1,9 +1,9 @@
 // Text labels: layout in the label's rectangle, mapping to the screen, and the colours that get drawn.
 #include <algorithm>
 
-#include "tests/support/CaseName.h"
 #include "UiFixture.h"
 #include "engine/ui/Utf8.h"
+#include "tests/support/CaseName.h"
 
 namespace dh::ui::test {
 namespace {
@@ -92,10 +92,8 @@ struct AlignCase {
 };
 
 const AlignCase kAlignCases[] = {
-    {"left", "top", AlignCase::Low, AlignCase::High},
-    {"center", "middle", AlignCase::Centre, AlignCase::Centre},
-    {"right", "bottom", AlignCase::High, AlignCase::Low},
-    {"right", "top", AlignCase::High, AlignCase::High},
+    {"left", "top", AlignCase::Low, AlignCase::High},     {"center", "middle", AlignCase::Centre, AlignCase::Centre},
+    {"right", "bottom", AlignCase::High, AlignCase::Low}, {"right", "top", AlignCase::High, AlignCase::High},
     {"left", "bottom", AlignCase::Low, AlignCase::Low},
 };
 
@@ -114,8 +112,14 @@ std::array<float, 4> gaps(const std::vector<Glyph>& g, const Rect& box) {
 
 void expectSide(AlignCase::Side side, float lowGap, float highGap, float size) {
   switch (side) {
-    case AlignCase::Low: EXPECT_LT(lowGap, 0.25f * size); EXPECT_GT(highGap, size); break;
-    case AlignCase::High: EXPECT_LT(highGap, 0.25f * size); EXPECT_GT(lowGap, size); break;
+    case AlignCase::Low:
+      EXPECT_LT(lowGap, 0.25f * size);
+      EXPECT_GT(highGap, size);
+      break;
+    case AlignCase::High:
+      EXPECT_LT(highGap, 0.25f * size);
+      EXPECT_GT(lowGap, size);
+      break;
     case AlignCase::Centre: EXPECT_NEAR(lowGap, highGap, 0.25f * size); break;
   }
 }
@@ -184,9 +188,9 @@ TEST_F(TextTest, ScrolledLinesReachTheFadeHeights) {
   const float size = 40, k = unitsPerPixel(size);
   const float naturalLine = (ui.font().ascent() + ui.font().descent() + ui.font().lineGap()) * k;
   const float lineSpacing = 101.25f / 1.5f / naturalLine;
-  Node& story = scaled.createNode(&c, {{"ui", {{"anchor", {0.5, 0}}, {"pivot", {0.5, 0}}, {"size", {800, 400}}}},
-                                       {"text", {{"text", "H\nH\nH"}, {"size", size}, {"valign", "bottom"},
-                                                 {"lineSpacing", lineSpacing}}}});
+  Node& story = scaled.createNode(
+      &c, {{"ui", {{"anchor", {0.5, 0}}, {"pivot", {0.5, 0}}, {"size", {800, 400}}}},
+           {"text", {{"text", "H\nH\nH"}, {"size", size}, {"valign", "bottom"}, {"lineSpacing", lineSpacing}}}});
   auto glyphs = story.text()->relayout();
   ASSERT_EQ(glyphs.size(), 5u);
   // Bottom alignment: the last line's descent rests on the rectangle's bottom edge.
@@ -236,7 +240,9 @@ TEST_F(TextTest, CommittedColoursAreDrawnUntilTheNextLayout) {
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
   EXPECT_EQ(decodeUtf8("aİı€"), (std::vector<char32_t>{'a', 0x130, 0x131, 0x20AC}));
   EXPECT_EQ(decodeUtf8("a\xC3"), (std::vector<char32_t>{'a', 0xFFFD}));
-  EXPECT_EQ(decodeUtf8("\xC0\xAF" "b"), (std::vector<char32_t>{0xFFFD, 'b'}));  // overlong '/'
+  EXPECT_EQ(decodeUtf8("\xC0\xAF"
+                       "b"),
+            (std::vector<char32_t>{0xFFFD, 'b'}));  // overlong '/'
   EXPECT_EQ(decodeUtf8("\xFFz"), (std::vector<char32_t>{0xFFFD, 'z'}));
   EXPECT_EQ(decodeUtf8("\xE2\x82z"), (std::vector<char32_t>{0xFFFD, 'z'}));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The widget test scene under the headless runtime, with the probes as its scripts.
 #include "UiProbes.h"
-#include "tests/support/Sim.h"
 #include "engine/runtime/UiScene.h"
+#include "tests/support/Sim.h"
 
 namespace dh::test {
 

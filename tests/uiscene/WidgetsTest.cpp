@@ -57,8 +57,9 @@ TEST_F(UiSceneTest, ToggleAndSliderChangesReachTheirHandlers) {
 }
 
 TEST_F(UiSceneTest, JoystickValuesReachTheScripts) {
-  sim.run("joystick 0.5 -0.25\nframes 1\nexpect MenuProbe.h ~= 0.5\nexpect MenuProbe.v ~= -0.25\n"
-          "expect pos:Handle ~= 350 175 0");
+  sim.run(
+      "joystick 0.5 -0.25\nframes 1\nexpect MenuProbe.h ~= 0.5\nexpect MenuProbe.v ~= -0.25\n"
+      "expect pos:Handle ~= 350 175 0");
   sim.run("joystick 0 1\nframes 1\nexpect MenuProbe.h ~= 0\nexpect MenuProbe.v ~= 1");
   sim.run("joystick 1 1\nframes 1\nexpect MenuProbe.h ~= 0.70710678\nexpect MenuProbe.v ~= 0.70710678");
   sim.run("joystick 0 0\nframes 1\nexpect MenuProbe.h == 0\nexpect pos:Handle ~= 300 200 0");

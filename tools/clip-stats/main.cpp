@@ -47,10 +47,12 @@ int main(int argc, char** argv) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const synth::Level level = synth::measureLevel(clip.samples, clip.sampleRate);
     const synth::LoudnessWindow window = synth::loudnessWindow(recipe.category);
-    const bool ok = level.peakDb <= synth::kPeakLimitDb && level.rmsDb >= window.minRmsDb && level.rmsDb <= window.maxRmsDb;
+    const bool ok =
+        level.peakDb <= synth::kPeakLimitDb && level.rmsDb >= window.minRmsDb && level.rmsDb <= window.maxRmsDb;
     outside += ok ? 0 : 1;
-    std::printf("%-18s %-8s %7.2f %8.2f %8.2f %10.1f  [%.0f, %.0f]%s\n", recipe.name.c_str(), categoryName(recipe.category),
-                clip.seconds(), level.peakDb, level.rmsDb, ms, window.minRmsDb, window.maxRmsDb, ok ? "" : "  OUTSIDE");
+    std::printf("%-18s %-8s %7.2f %8.2f %8.2f %10.1f  [%.0f, %.0f]%s\n", recipe.name.c_str(),
+                categoryName(recipe.category), clip.seconds(), level.peakDb, level.rmsDb, ms, window.minRmsDb,
+                window.maxRmsDb, ok ? "" : "  OUTSIDE");
     if (!wavDir.empty()) writeWav(wavDir + "/" + recipe.name + ".wav", clip);
   }
   return outside == 0 ? 0 : 1;

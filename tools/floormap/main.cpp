@@ -20,7 +20,9 @@ constexpr float kPixelsPerMetre = 16;
 const Vec2 kNorthWest(-36, 24);  // the drawings' corner
 const Vec2 kSize(48, 36);        // metres
 
-struct Colour { std::uint8_t r, g, b; };
+struct Colour {
+  std::uint8_t r, g, b;
+};
 
 class Map {
  public:

@@ -61,7 +61,8 @@ const Grid& Build::grid(int index) {
   for (const Json& f : plan_.house.at("floors"))
     if (f.at("index") == index)
       return grids_
-          .emplace(index, Grid::read(plan_.dir + "/" + f.at("map").get<std::string>(), readVec2(g.at("origin")), g.at("cell")))
+          .emplace(index,
+                   Grid::read(plan_.dir + "/" + f.at("map").get<std::string>(), readVec2(g.at("origin")), g.at("cell")))
           .first->second;
   throw std::runtime_error("no drawing for floor " + std::to_string(index));
 }

@@ -37,7 +37,8 @@ void emitParts(Build& b, Node& parent, const Json& catalogue, const Json& parts,
       Node& n = parent.add(partName(parent, part.at("name")));
       n.pos = at;
       n.isStatic = true;
-      n.components["mesh"] = {{"model", "models/" + part.at("model").get<std::string>() + ".json"}, {"size", vec(size)}};
+      n.components["mesh"] = {{"model", "models/" + part.at("model").get<std::string>() + ".json"},
+                              {"size", vec(size)}};
       if (part.contains("rot")) n.rot = readVec3(part.at("rot"));
       continue;
     }

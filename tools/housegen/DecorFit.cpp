@@ -56,7 +56,11 @@ std::vector<Vec2> floorLightsOf(const Json& house, int index) {
 }
 
 DecorFit::DecorFit(DecorRules rules, Room room, float floorY, std::vector<Box> occupied, std::vector<Vec2> lights)
-    : rules_(rules), room_(std::move(room)), floorY_(floorY), occupied_(std::move(occupied)), lights_(std::move(lights)) {
+    : rules_(rules),
+      room_(std::move(room)),
+      floorY_(floorY),
+      occupied_(std::move(occupied)),
+      lights_(std::move(lights)) {
   if (room_.area.size().x * room_.area.size().y < 6)
     throw std::runtime_error("a decorated room is smaller than 6 m²: its point lies in a doorway or a passage");
 }
@@ -87,7 +91,8 @@ bool DecorFit::onWall(const DecorPiece& piece, Side side, float along, Spot& spo
   spot.lift = piece.lift;
   spot.yaw = yawFacingIn(side);
   spot.size = piece.size;
-  const Vec2 half = northOrSouth(side) ? Vec2(piece.size.x, piece.size.z) / 2.0f : Vec2(piece.size.z, piece.size.x) / 2.0f;
+  const Vec2 half =
+      northOrSouth(side) ? Vec2(piece.size.x, piece.size.z) / 2.0f : Vec2(piece.size.z, piece.size.x) / 2.0f;
   box.lo = Vec3(spot.at.x - half.x, floorY_ + piece.lift, spot.at.y - half.y);
   box.hi = Vec3(spot.at.x + half.x, floorY_ + piece.lift + piece.size.y, spot.at.y + half.y);
   return true;
@@ -120,8 +125,7 @@ bool DecorFit::fits(const DecorPiece& piece, const Box& box) const {
                           [&](Vec2 l) { return glm::length(l - plan.centre()) < rules_.light; }) &&
              !anyOf(occupied_, [&](const Box& o) { return box.overlaps(o); }) &&
              !anyOf(hung_, [&](const Box& o) { return box.grown(0.3f).overlaps(o); });
-    case Mount::Centre:
-      return true;
+    case Mount::Centre: return true;
   }
   return false;
 }
@@ -148,7 +152,8 @@ std::vector<Spot> DecorFit::place(const DecorPiece& piece, const Json& entry) {
   };
   if (piece.mount == Mount::Centre || piece.mount == Mount::Ceiling) {
     const float length = alongX ? area.size().x : area.size().y, width = alongX ? area.size().y : area.size().x;
-    const Vec3 size = piece.span != Vec2(0) ? Vec3(piece.span.x * length, piece.size.y, piece.span.y * width) : piece.size;
+    const Vec3 size =
+        piece.span != Vec2(0) ? Vec3(piece.span.x * length, piece.size.y, piece.span.y * width) : piece.size;
     const float lift = piece.mount == Mount::Ceiling ? rules_.wallHeight - size.y : 0;
     std::vector<Vec2> spots{area.centre()};
     if (every > 0) {
@@ -190,7 +195,8 @@ std::vector<Spot> DecorFit::place(const DecorPiece& piece, const Json& entry) {
     for (Side side : sides) {
       const float length = room_.wallLength(side), from = std::clamp(at * length, 0.0f, length);
       for (int i = 0; !placed && i <= int(2 * length / kStep) + 1; ++i)
-        placed = tryAt(side, from + (i % 2 ? 1.0f : -1.0f) * float((i + 1) / 2) * kStep);  // NOLINT(bugprone-integer-division): whole steps out
+        placed = tryAt(side, from + (i % 2 ? 1.0f : -1.0f) * float((i + 1) / 2) *
+                                        kStep);  // NOLINT(bugprone-integer-division): whole steps out
       if (placed) break;
     }
   }

@@ -25,10 +25,10 @@ enum class Mount { Stand, Hang, Centre, Ceiling };
 
 struct DecorPiece {
   Mount mount = Mount::Stand;
-  Vec3 size{1};       // its parts' box: x along the wall, y up from `lift`, z out of the wall
-  float lift = 0;     // a hung piece's bottom above the floor
+  Vec3 size{1};            // its parts' box: x along the wall, y up from `lift`, z out of the wall
+  float lift = 0;          // a hung piece's bottom above the floor
   bool outerOnly = false;  // a window: only on walls facing outside
-  Vec2 span{0};       // a floor piece sized to these fractions of the room's long and short sides
+  Vec2 span{0};            // a floor piece sized to these fractions of the room's long and short sides
 };
 DecorPiece readDecorPiece(const Json& piece);
 

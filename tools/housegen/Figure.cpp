@@ -3,8 +3,8 @@
 namespace dh::housegen {
 namespace {
 
-constexpr float kStand = 1.0f;    // the object's height over its floor
-constexpr float kAnkle = 0.06f;   // the foot's height
+constexpr float kStand = 1.0f;   // the object's height over its floor
+constexpr float kAnkle = 0.06f;  // the foot's height
 
 // A part that moves with its joint: one of the shapes of the joint's own mesh, so that each joint is
 // one draw however many parts hang from it. Seen, not solid, never batched.
@@ -61,10 +61,10 @@ void head(Build& b, Node& spine, const Json& k) {
   part(b, neck, centre, size, k.at("skin"), "sphere");
   const float eye = size.x * 0.3f;  // big enough to glow through at ten metres
   for (const float side : {-1.0f, 1.0f})
-    part(b, neck, centre + Vec3(side * size.x * 0.22f, size.y * 0.08f, size.z * 0.42f),
-         Vec3(eye), k.at("eyes"), "sphere");
-  part(b, neck, centre + Vec3(0, -size.y * 0.24f, size.z * 0.44f), Vec3(size.x * 0.45f, 0.025f, 0.03f),
-       k.at("mouth"), "box");
+    part(b, neck, centre + Vec3(side * size.x * 0.22f, size.y * 0.08f, size.z * 0.42f), Vec3(eye), k.at("eyes"),
+         "sphere");
+  part(b, neck, centre + Vec3(0, -size.y * 0.24f, size.z * 0.44f), Vec3(size.x * 0.45f, 0.025f, 0.03f), k.at("mouth"),
+       "box");
 }
 
 }  // namespace
@@ -78,8 +78,8 @@ void buildFigure(Build& b, Node& figure, const Json& k) {
   part(b, spine, Vec3(0, torso * 0.62f, 0), Vec3(chest.x, torso * 0.62f, chest.y), k.at("skin"), "capsule");
   // The collarbones: one bar from shoulder to shoulder, so that the arms hang from the body.
   const float limb = k.at("limb");
-  part(b, spine, Vec3(0, torso - 0.06f, 0), Vec3(limb, k.at("shoulders").get<float>() + limb, limb),
-       k.at("skin"), "capsule", Vec3(0, 0, 90));
+  part(b, spine, Vec3(0, torso - 0.06f, 0), Vec3(limb, k.at("shoulders").get<float>() + limb, limb), k.at("skin"),
+       "capsule", Vec3(0, 0, 90));
   head(b, spine, k);
   arm(b, spine, k, -1, "L");
   arm(b, spine, k, 1, "R");

@@ -17,13 +17,17 @@ namespace {
 Json drawerAnimator(int index, const std::string& property, Vec3 closed, Vec3 open) {
   const std::string flag = "Dolap" + std::to_string(index);
   auto clip = [&](const char* name, Vec3 from, Vec3 to) {
-    return Json::object({{"name", name}, {"length", 0.5}, {"loop", false},
-                         {"tracks", Json::array({Json::object({{"target", ""}, {"property", property},
-                                                               {"keys", keyFrames({{0, from}, {0.5f, to}})}})})}});
+    return Json::object(
+        {{"name", name},
+         {"length", 0.5},
+         {"loop", false},
+         {"tracks", Json::array({Json::object(
+                        {{"target", ""}, {"property", property}, {"keys", keyFrames({{0, from}, {0.5f, to}})}})})}});
   };
   Json a = Json::object();
   a["flags"] = Json::object({{flag, false}});
-  a["states"] = Json::array({Json::object({{"name", "Closed"}}), clip("Open", closed, open), clip("Close", open, closed)});
+  a["states"] =
+      Json::array({Json::object({{"name", "Closed"}}), clip("Open", closed, open), clip("Close", open, closed)});
   a["transitions"] = Json::array({
       Json::object({{"from", "*"}, {"to", "Open"}, {"when", Json::object({{flag, true}})}}),
       Json::object({{"from", "Open"}, {"to", "Close"}, {"when", Json::object({{flag, false}})}}),
@@ -90,7 +94,8 @@ void drawerPiece(Build& b, const Json& piece, const Json& kinds) {
   } else {
     // The drawers slide out of a solid body; a table stands on legs with its drawers under the top.
     const float bodyLow = kind.value("legs", false) ? zoneLow - 0.02f : 0.0f;
-    b.solid(root, "Body", Vec3(0, (bodyLow + size.y) / 2, 0), Vec3(size.x - 0.02f, size.y - bodyLow, size.z - 0.04f), look);
+    b.solid(root, "Body", Vec3(0, (bodyLow + size.y) / 2, 0), Vec3(size.x - 0.02f, size.y - bodyLow, size.z - 0.04f),
+            look);
     // A dark recessed plinth under the lowest drawer, where there are no legs.
     if (!kind.value("legs", false) && zoneLow >= 0.08f)
       trimPart(b, root, "Plinth", Vec3(0, 0.03f, 0.02f), Vec3(size.x - 0.04f, 0.06f, size.z - 0.06f), "blackWood");
@@ -142,7 +147,8 @@ void drawerPiece(Build& b, const Json& piece, const Json& kinds) {
   Node& top = root.add("OnTop");
   top.pos = Vec3(0, size.y + 0.005f, 0);
   b.name("top:" + std::to_string(index), top);
-  if (n != int(names.size())) throw std::runtime_error("piece " + std::to_string(index) + " has the wrong number of names");
+  if (n != int(names.size()))
+    throw std::runtime_error("piece " + std::to_string(index) + " has the wrong number of names");
 }
 
 }  // namespace
@@ -174,7 +180,8 @@ void buildWardrobes(Build& b) {
     const std::string look = kind.at("look");
     hollowCarcass(b, root, size, look);
     trimPart(b, root, "Cornice", Vec3(0, size.y + 0.035f, 0.01f), Vec3(size.x + 0.1f, 0.07f, size.z + 0.08f), look);
-    trimPart(b, root, "CorniceStep", Vec3(0, size.y - 0.02f, 0.005f), Vec3(size.x + 0.05f, 0.04f, size.z + 0.05f), look);
+    trimPart(b, root, "CorniceStep", Vec3(0, size.y - 0.02f, 0.005f), Vec3(size.x + 0.05f, 0.04f, size.z + 0.05f),
+             look);
     for (const float side : {-1.0f, 1.0f})
       trimPart(b, root, side < 0 ? "SidePanelL" : "SidePanelR", Vec3(side * (size.x / 2 + 0.008f), size.y / 2, 0),
                Vec3(0.016f, size.y - 0.4f, size.z - 0.16f), look);
@@ -236,9 +243,13 @@ void buildBeds(Build& b) {
     const Vec3 lying = root.toWorld(Vec3(0, 1.1f, -0.2f));
     const Vec3 standing = root.toWorld(Vec3(size.x / 2 + 0.9f, 1.0f, 0.3f));
     wake.push_back(Json::object(
-        {{"name", "Uyan" + std::to_string(bed + 1)}, {"length", 3.0}, {"loop", false},
-         {"tracks", Json::array({Json::object({{"target", ""}, {"property", "position"},
-                                               {"keys", keyFrames({{0, lying}, {1.6f, lying}, {3.0f, standing}})}})})}}));
+        {{"name", "Uyan" + std::to_string(bed + 1)},
+         {"length", 3.0},
+         {"loop", false},
+         {"tracks",
+          Json::array({Json::object({{"target", ""},
+                                     {"property", "position"},
+                                     {"keys", keyFrames({{0, lying}, {1.6f, lying}, {3.0f, standing}})}})})}}));
     b.put("beds", bed, root);
     ++bed;
   }
@@ -297,8 +308,11 @@ void buildMasa(Build& b) {
   table.components["animator"] = Json::object(
       {{"enabled", false},
        {"states", Json::array({Json::object(
-                      {{"name", "Slide"}, {"length", 1.2}, {"loop", false},
-                       {"tracks", Json::array({Json::object({{"target", ""}, {"property", "position"},
+                      {{"name", "Slide"},
+                       {"length", 1.2},
+                       {"loop", false},
+                       {"tracks", Json::array({Json::object({{"target", ""},
+                                                             {"property", "position"},
                                                              {"keys", keyFrames({{0, from}, {1.2f, to}})}})})}})})}});
   b.name("masa", table);
 }

@@ -53,10 +53,14 @@ void bin(Build& b, const Json& j) {
   lid.components["animator"] = Json::object(
       {{"enabled", false},
        {"states", Json::array({Json::object(
-                      {{"name", "Open"}, {"length", 0.8}, {"loop", false},
-                       {"tracks", Json::array({Json::object({{"target", ""}, {"property", "rotation"},
-                                                             {"keys", Json::array({Json::array({0, vec(Vec3(0))}),
-                                                                                   Json::array({0.8, vec(Vec3(-100, 0, 0))})})}})})}})})}});
+                      {{"name", "Open"},
+                       {"length", 0.8},
+                       {"loop", false},
+                       {"tracks", Json::array({Json::object(
+                                      {{"target", ""},
+                                       {"property", "rotation"},
+                                       {"keys", Json::array({Json::array({0, vec(Vec3(0))}),
+                                                             Json::array({0.8, vec(Vec3(-100, 0, 0))})})}})})}})})}});
   b.name("lid", lid);
   b.name("lidRest", rest);
   b.name("bin:inside", bin);

@@ -1,7 +1,7 @@
 #include "Node.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace dh::housegen {
@@ -100,9 +100,7 @@ Node* Node::child(const std::string& childName) const {
 
 std::string Node::path() const { return parent ? parent->path() + "/" + name : name; }
 
-Quat Node::worldRotation() const {
-  return parent ? parent->worldRotation() * localRotation() : localRotation();
-}
+Quat Node::worldRotation() const { return parent ? parent->worldRotation() * localRotation() : localRotation(); }
 
 Vec3 Node::worldPosition() const { return parent ? parent->toWorld(pos) : pos; }
 

@@ -11,12 +11,16 @@ Json flagAnimator(const std::string& flag, bool initial, bool activeWhen, const 
                   const Json& active, bool loop, const Json& back) {
   auto state = [&](const char* name, const Json& keys, bool loops) {
     const float length = keys.back().at(0).get<float>();
-    return Json::object({{"name", name}, {"length", length}, {"loop", loops},
-                         {"tracks", Json::array({Json::object({{"target", ""}, {"property", property}, {"keys", keys}})})}});
+    return Json::object(
+        {{"name", name},
+         {"length", length},
+         {"loop", loops},
+         {"tracks", Json::array({Json::object({{"target", ""}, {"property", property}, {"keys", keys}})})}});
   };
   Json a = Json::object();
   a["flags"] = Json::object({{flag, initial}});
-  a["states"] = Json::array({Json::object({{"name", "Rest"}}), state("Active", active, loop), state("Back", back, false)});
+  a["states"] =
+      Json::array({Json::object({{"name", "Rest"}}), state("Active", active, loop), state("Back", back, false)});
   a["transitions"] = Json::array({
       Json::object({{"from", "*"}, {"to", "Active"}, {"when", Json::object({{flag, activeWhen}})}}),
       Json::object({{"from", "Active"}, {"to", "Back"}, {"when", Json::object({{flag, !activeWhen}})}}),
@@ -45,16 +49,21 @@ void menuFigure(Build& b, Node& menuCam, const Json& f) {
   const float yaw = f.at("yaw");
   fig.rot = Vec3(0, yaw, 0);
   auto clip = [](const char* name, float length, const char* property, const Json& keys) {
-    return Json::object({{"name", name}, {"length", length}, {"loop", false},
-                         {"tracks", Json::array({Json::object({{"target", ""}, {"property", property}, {"keys", keys}})})}});
+    return Json::object(
+        {{"name", name},
+         {"length", length},
+         {"loop", false},
+         {"tracks", Json::array({Json::object({{"target", ""}, {"property", property}, {"keys", keys}})})}});
   };
   const Vec3 up(0, 0.04f, 0), side(0.06f, 0, 0);
-  fig.components["animator"] = Json::object({{"states", Json::array({
-      clip("Breathe", 2.5f, "position", keys({{0, Vec3(0)}, {1.2f, up}, {2.5f, Vec3(0)}})),
-      clip("Look", 3.0f, "rotation", keys({{0, fig.rot}, {1, Vec3(0, yaw + 30, 0)}, {2, Vec3(0, yaw - 30, 0)}, {3, fig.rot}})),
-      clip("Sway", 2.0f, "position", keys({{0, Vec3(0)}, {0.7f, side}, {1.4f, -side}, {2, Vec3(0)}})),
-      clip("Bow", 2.25f, "rotation", keys({{0, fig.rot}, {0.9f, Vec3(18, yaw, 0)}, {2.25f, fig.rot}})),
-  })}});
+  fig.components["animator"] = Json::object(
+      {{"states", Json::array({
+                      clip("Breathe", 2.5f, "position", keys({{0, Vec3(0)}, {1.2f, up}, {2.5f, Vec3(0)}})),
+                      clip("Look", 3.0f, "rotation",
+                           keys({{0, fig.rot}, {1, Vec3(0, yaw + 30, 0)}, {2, Vec3(0, yaw - 30, 0)}, {3, fig.rot}})),
+                      clip("Sway", 2.0f, "position", keys({{0, Vec3(0)}, {0.7f, side}, {1.4f, -side}, {2, Vec3(0)}})),
+                      clip("Bow", 2.25f, "rotation", keys({{0, fig.rot}, {0.9f, Vec3(18, yaw, 0)}, {2.25f, fig.rot}})),
+                  })}});
   b.name("menuFigure", fig);
 }
 
@@ -93,10 +102,13 @@ void buildPlayer(Build& b) {
   b.name("cameraRig", rig);
 
   Node& fear = rig.add("FearRig");
-  Json shake = flagAnimator(
-      "Kork", false, true, "rotation",
-      keys({{0, Vec3(0)}, {0.15f, Vec3(2, 0, -3)}, {0.3f, Vec3(-1.5f, 0, 2.5f)}, {0.45f, Vec3(1, 0, -1.5f)}, {0.6f, Vec3(0)}}),
-      true, keys({{0, Vec3(0)}, {0.2f, Vec3(0)}}));
+  Json shake = flagAnimator("Kork", false, true, "rotation",
+                            keys({{0, Vec3(0)},
+                                  {0.15f, Vec3(2, 0, -3)},
+                                  {0.3f, Vec3(-1.5f, 0, 2.5f)},
+                                  {0.45f, Vec3(1, 0, -1.5f)},
+                                  {0.6f, Vec3(0)}}),
+                            true, keys({{0, Vec3(0)}, {0.2f, Vec3(0)}}));
   // The wake-up end switches the shake off in the frame it clears "Kork", mid-swing: switching off
   // puts the rig back level, the pose of its resting state.
   shake["resetOnDisable"] = true;
@@ -117,8 +129,8 @@ void buildPlayer(Build& b) {
   b.name("handTorch", torch);
   Node& lamp = cam.add("FenerLambasi");
   lamp.pos = Vec3(0.28f, -0.3f, 0.6f);
-  lamp.components["light"] = Json::object({{"type", "spot"}, {"color", vec(Vec3(1, 0.95f, 0.85f))}, {"intensity", 1.6},
-                                           {"range", 16}, {"angle", 38}});
+  lamp.components["light"] = Json::object(
+      {{"type", "spot"}, {"color", vec(Vec3(1, 0.95f, 0.85f))}, {"intensity", 1.6}, {"range", 16}, {"angle", 38}});
   b.name("torchLight", lamp);
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<Side, 4> kSides{Side::North, Side::South, Side::East, Side:
 
 struct Room {
   Rect area;
-  std::vector<Rect> openings;  // one cell each, just outside the area
+  std::vector<Rect> openings;   // one cell each, just outside the area
   std::array<bool, 4> outer{};  // by Side: the wall beyond is the house's outside
 
   // The wall line of a side: its two ends, and the direction into the room.

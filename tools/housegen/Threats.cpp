@@ -11,9 +11,12 @@ Json playOnEnable(const std::string& property, const Json& keys, bool loop) {
   const float length = keys.back().at(0).get<float>();
   return Json::object(
       {{"enabled", false},
-       {"states", Json::array({Json::object({{"name", "Play"}, {"length", length}, {"loop", loop},
-                                             {"tracks", Json::array({Json::object({{"target", ""}, {"property", property},
-                                                                                   {"keys", keys}})})}})})}});
+       {"states",
+        Json::array({Json::object(
+            {{"name", "Play"},
+             {"length", length},
+             {"loop", loop},
+             {"tracks", Json::array({Json::object({{"target", ""}, {"property", property}, {"keys", keys}})})}})})}});
 }
 
 Json motion(Vec3 from, const Json& m) {
@@ -64,10 +67,12 @@ void apparitions(Build& b, const Json& t) {
     Node& parent = spotParent(b, a.at("spot"), local);
     Node& ghost = apparition(b, parent, a.at("name"), local);
     ghost.active = a.value("active", true);
-    if (a.contains("motion")) ghost.components["animator"] = playOnEnable("position", motion(local, a.at("motion")), false);
+    if (a.contains("motion"))
+      ghost.components["animator"] = playOnEnable("position", motion(local, a.at("motion")), false);
     // An apparition the script itself moves (the one that rises with the sword) turns instead: a
     // position track would hold it where the track says.
-    if (a.contains("turn")) ghost.components["animator"] = playOnEnable("rotation", motion(Vec3(0), a.at("turn")), false);
+    if (a.contains("turn"))
+      ghost.components["animator"] = playOnEnable("rotation", motion(Vec3(0), a.at("turn")), false);
     b.name(ghost.name, ghost);
   }
   const Json& s = t.at("sword");
@@ -148,8 +153,12 @@ void swingingDoors(Build& b, const Json& t) {
     door.components["mesh"] = b.mesh("box", size, "door");
     door.components["collider"] = Build::boxCollider(size);
     door.components["body"] = Json::object({{"mass", 12}, {"gravity", false}});
-    door.components["hinge"] = Json::object({{"pivot", vec(Vec3(-size.x / 2, 0, 0))}, {"axis", vec(Vec3(0, 1, 0))},
-                                             {"min", -100}, {"max", 100}, {"spring", false}, {"stiffness", 2}});
+    door.components["hinge"] = Json::object({{"pivot", vec(Vec3(-size.x / 2, 0, 0))},
+                                             {"axis", vec(Vec3(0, 1, 0))},
+                                             {"min", -100},
+                                             {"max", 100},
+                                             {"spring", false},
+                                             {"stiffness", 2}});
     door.components["sound"] = sound(t.at("doorSound"));
     b.append("swingingDoors", door);
   }

@@ -28,7 +28,7 @@ struct DoorTurn {
 };
 
 struct DoorSwing {
-  Vec3 closed{0};  // world Euler angles of the closed door
+  Vec3 closed{0};    // world Euler angles of the closed door
   double alpha = 0;  // signed turn about the world's up axis from closed to open, degrees
 };
 

@@ -7,10 +7,10 @@ namespace dh::housegen {
 namespace {
 
 // A widget's keys, as ui.json writes them.
-const char* const kWidgetKeys[] = {"name",   "style",  "active", "at",     "pivot",    "pos",     "size",
-                                   "raycast", "image", "text",   "label",  "labelText", "string", "button",
-                                   "toggle", "slider", "joystick", "animator", "sound", "wires", "group",  "scripts",
-                                   "keyHint", "handed", "children"};
+const char* const kWidgetKeys[] = {"name",    "style",   "active",   "at",       "pivot",     "pos",    "size",
+                                   "raycast", "image",   "text",     "label",    "labelText", "string", "button",
+                                   "toggle",  "slider",  "joystick", "animator", "sound",     "wires",  "group",
+                                   "scripts", "keyHint", "handed",   "children"};
 
 struct UiPlan {
   const Json& looks;
@@ -44,7 +44,8 @@ Json styled(const UiPlan& p, Json w) {
 // A look or a text style by name, or the component itself.
 Json named(const Json& table, const Json& v, const char* what) {
   if (!v.is_string()) return v;
-  if (!table.contains(v.get<std::string>())) throw std::runtime_error(std::string("no UI ") + what + " named " + v.get<std::string>());
+  if (!table.contains(v.get<std::string>()))
+    throw std::runtime_error(std::string("no UI ") + what + " named " + v.get<std::string>());
   return table.at(v.get<std::string>());
 }
 

@@ -47,7 +47,8 @@ void attach(Build& b, Hosts& hosts, Node& on, const Json& s) {
   Json& script = on.script(type);
   if (s.contains("order")) script["order"] = s.at("order");
   if (s.contains("enabled")) script["enabled"] = s.at("enabled");
-  for (auto f = s.at("fields").begin(); f != s.at("fields").end(); ++f) script["fields"][f.key()] = resolve(b, on, f.value());
+  for (auto f = s.at("fields").begin(); f != s.at("fields").end(); ++f)
+    script["fields"][f.key()] = resolve(b, on, f.value());
 }
 
 // "Type.field" = the node, on the one object that carries a script of that type.
@@ -56,7 +57,8 @@ void wire(Hosts& hosts, const std::string& typeField, const Node& node) {
   if (dot == std::string::npos) throw std::runtime_error("a wire names no field: " + typeField);
   const std::string type = typeField.substr(0, dot), field = typeField.substr(dot + 1);
   auto it = hosts.find(type);
-  if (it == hosts.end() || !it->second) throw std::runtime_error("no single object carries " + type + " for " + typeField);
+  if (it == hosts.end() || !it->second)
+    throw std::runtime_error("no single object carries " + type + " for " + typeField);
   Json& fields = it->second->script(type)["fields"];
   if (fields.contains(field)) throw std::runtime_error(typeField + " is wired twice");
   fields[field] = ref(node);

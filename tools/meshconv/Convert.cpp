@@ -121,7 +121,8 @@ void shade(const std::vector<glm::vec3>& points, const std::vector<unsigned>& tr
     }
     s.triangles.insert(s.triangles.end(), corner.begin(), corner.end());
   }
-  if (!s.triangles.empty()) meshopt_optimizeVertexCache(s.triangles.data(), s.triangles.data(), s.triangles.size(), s.positions.size());
+  if (!s.triangles.empty())
+    meshopt_optimizeVertexCache(s.triangles.data(), s.triangles.data(), s.triangles.size(), s.positions.size());
 }
 
 }  // namespace
@@ -163,10 +164,8 @@ Model convertObj(const std::string& objPath, const Options& options) {
   auto small = [&](const Group& g) { return budget * (g.triangles.size() / 3) < least(g) * model.sourceFaces; };
   std::size_t reserved = 0, sharing = 0;
   for (const Group& g : groups) {
-    if (small(g))
-      reserved += least(g);
-    else
-      sharing += g.triangles.size() / 3;
+    if (small(g)) reserved += least(g);
+    else sharing += g.triangles.size() / 3;
   }
   const std::size_t rest = budget > reserved ? budget - reserved : 0;
   const auto& materials = reader.GetMaterials();

@@ -13,10 +13,10 @@
 namespace dh::meshconv {
 
 struct Options {
-  int faces = 1500;                      // the budget for the whole model
-  glm::vec3 size{0};                     // metres; zero: the OBJ's extent read as centimetres
-  glm::mat3 rotation{1.0f};              // applied to the OBJ's points first (a catalogue's model rotation)
-  std::string material = "wood";         // the game's material for every surface ...
+  int faces = 1500;               // the budget for the whole model
+  glm::vec3 size{0};              // metres; zero: the OBJ's extent read as centimetres
+  glm::mat3 rotation{1.0f};       // applied to the OBJ's points first (a catalogue's model rotation)
+  std::string material = "wood";  // the game's material for every surface ...
   std::map<std::string, std::string> surfaceMaterials;  // ... but these, by MTL material name
 };
 

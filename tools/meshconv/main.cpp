@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 2; i < args.size(); ++i) {
       auto take = [&](std::size_t n) {
         if (i + n >= args.size()) throw std::invalid_argument(args[i] + " needs " + std::to_string(n) + " values");
-        std::vector<std::string> v(args.begin() + static_cast<long>(i) + 1, args.begin() + static_cast<long>(i + n) + 1);
+        std::vector<std::string> v(args.begin() + static_cast<long>(i) + 1,
+                                   args.begin() + static_cast<long>(i + n) + 1);
         i += n;
         return v;
       };
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     std::ofstream(args[1], std::ios::binary) << dh::meshconv::modelJson(model);
     const dh::ModelFile back = dh::readModelFile(args[1]);
     std::cout << args[1] << ": " << model.sourceFaces << " faces made " << model.faces() << " in "
-              << back.surfaces.size() << " surfaces, " << model.size.x << " x " << model.size.y << " x "
-              << model.size.z << " m\n";
+              << back.surfaces.size() << " surfaces, " << model.size.x << " x " << model.size.y << " x " << model.size.z
+              << " m\n";
     for (const auto& s : model.surfaces)
       std::cout << "  " << (s.mtl.empty() ? "(no material)" : s.mtl) << ": " << s.material << ", "
                 << s.triangles.size() / 3 << " faces\n";

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   std::printf("%-12s %-8s %-8s %-10s %s\n", "material", "mean", "spread", "repeat (m)", "ms");
   const int n = dh::MaterialTextures::kSize, columns = 7;
   const int rows = static_cast<int>((layers.size() + columns - 1) / columns);
-  dh::PixelImage sheet{columns * n, rows * n, std::vector<std::uint8_t>(static_cast<std::size_t>(columns * n) * rows * n * 4)};
+  dh::PixelImage sheet{columns * n, rows * n,
+                       std::vector<std::uint8_t>(static_cast<std::size_t>(columns * n) * rows * n * 4)};
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const dh::MaterialLook& m = dh::kMaterials[i];
     const auto& t = layers[i];

@@ -20,7 +20,7 @@ class Biquad {
       case Filter::LowPass: b0 = b2 = (1 - cw) / 2; b1 = 1 - cw; break;
       case Filter::HighPass: b0 = b2 = (1 + cw) / 2; b1 = -(1 + cw); break;
       case Filter::BandPass: b0 = alpha; b1 = 0; b2 = -alpha; break;  // 0 dB at the centre
-      // clang-format on
+        // clang-format on
     }
     const float a0 = 1 + alpha;
     // clang-format off

@@ -39,7 +39,10 @@ Level measureLevel(const std::vector<float>& samples, int sampleRate) {
   double sum = 0;
   int counted = 0;
   for (double p : blockPower)
-    if (p >= gate && p > 0) { sum += p; ++counted; }
+    if (p >= gate && p > 0) {
+      sum += p;
+      ++counted;
+    }
   return {toDb(peak), counted ? toDb(std::sqrt(sum / counted)) : -200.0f};
 }
 

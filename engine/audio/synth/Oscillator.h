@@ -59,8 +59,14 @@ class Oscillator {
 
  private:
   static float blep(float t, float dt) {
-    if (t < dt) { t /= dt; return t + t - t * t - 1.0f; }
-    if (t > 1.0f - dt) { t = (t - 1.0f) / dt; return t * t + t + t + 1.0f; }
+    if (t < dt) {
+      t /= dt;
+      return t + t - t * t - 1.0f;
+    }
+    if (t > 1.0f - dt) {
+      t = (t - 1.0f) / dt;
+      return t * t + t + t + 1.0f;
+    }
     return 0.0f;
   }
 

@@ -14,7 +14,7 @@ class Random {
     return state_ * 0x2545F4914F6CDD1Dull;
   }
   float unit() { return float(next() >> 40) / float(1 << 24); }  // [0, 1)
-  float signedUnit() { return unit() * 2.0f - 1.0f; }           // [-1, 1)
+  float signedUnit() { return unit() * 2.0f - 1.0f; }            // [-1, 1)
 
  private:
   std::uint64_t state_;

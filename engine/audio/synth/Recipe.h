@@ -20,26 +20,26 @@ enum class Category : unsigned char { Effect, Music, Stinger };  // Music covers
 
 struct Layer {
   Wave wave = Wave::Sine;
-  float at = 0;           // seconds from the clip's start to the first hit
-  float dur = 1;          // seconds one hit lasts
-  float freq = 440;       // Hz
-  float freqEnd = 0;      // Hz reached at the end of a hit (exponential glide); 0 holds `freq`
+  float at = 0;       // seconds from the clip's start to the first hit
+  float dur = 1;      // seconds one hit lasts
+  float freq = 440;   // Hz
+  float freqEnd = 0;  // Hz reached at the end of a hit (exponential glide); 0 holds `freq`
   float gain = 1;
   float attack = 0.002f;  // linear rise, seconds
   float decay = 0;        // exponential decay time constant, seconds; 0 = none
   float release = 0.01f;  // linear fade before the hit ends, seconds
   Filter filter = Filter::None;
-  float cutoff = 1000;    // Hz; band centre for BandPass
-  float cutoffEnd = 0;    // Hz at the end of a hit; 0 holds `cutoff`
+  float cutoff = 1000;  // Hz; band centre for BandPass
+  float cutoffEnd = 0;  // Hz at the end of a hit; 0 holds `cutoff`
   float q = 0.707f;
   float vibrato = 0, vibratoRate = 5;  // semitones, Hz
   float tremolo = 0, tremoloRate = 4;  // depth 0..1, Hz
-  float wobble = 0;       // slow random pitch drift, semitones: creaks and ghosts never hold still
+  float wobble = 0;                    // slow random pitch drift, semitones: creaks and ghosts never hold still
   int repeat = 1;
-  float every = 0;        // seconds between hits
-  float jitter = 0;       // random shift of each hit, ± seconds
-  float detune = 0;       // random pitch of each hit, ± semitones
-  float accent = 0;       // random loss of gain of each hit, 0..1
+  float every = 0;             // seconds between hits
+  float jitter = 0;            // random shift of each hit, ± seconds
+  float detune = 0;            // random pitch of each hit, ± semitones
+  float accent = 0;            // random loss of gain of each hit, 0..1
   std::vector<float> notes{};  // semitones added to `freq`, one per hit, cycled
   std::string vowels{};        // formants from "aeiou", one vowel per hit, cycled; empty = none
 };

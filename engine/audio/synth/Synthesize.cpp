@@ -14,7 +14,7 @@
 namespace dh::audio::synth {
 namespace {
 
-constexpr int kControlPeriod = 16;   // samples between pitch and filter updates
+constexpr int kControlPeriod = 16;    // samples between pitch and filter updates
 constexpr float kTailSeconds = 3.0f;  // room for hits and echoes that run past the end
 constexpr float kWobbleRate = 6.0f;   // Hz of the random pitch drift
 
@@ -46,7 +46,11 @@ class Drift {
   explicit Drift(std::uint64_t seed) : random_(seed), from_(random_.signedUnit()), to_(random_.signedUnit()) {}
   float at(float seconds) {
     const float x = seconds * kWobbleRate;
-    while (x >= float(step_ + 1)) { from_ = to_; to_ = random_.signedUnit(); ++step_; }
+    while (x >= float(step_ + 1)) {
+      from_ = to_;
+      to_ = random_.signedUnit();
+      ++step_;
+    }
     const float f = x - float(step_);
     const float s = 0.5f - 0.5f * sineOf(0.25f + 0.5f * f);  // 0 → 1 along half a cosine
     return from_ + (to_ - from_) * s;

@@ -7,8 +7,8 @@
 namespace dh::texgen {
 
 float latticeValue(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
-                    seed * 0xcb1ab31fu;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;
@@ -25,7 +25,10 @@ Field fractalNoise(int size, int cellsU, int cellsV, int octaves, std::uint32_t 
     for (int y = 0; y < cv; ++y)
       for (int x = 0; x < cu; ++x) lattice[static_cast<std::size_t>(y) * cu + x] = latticeValue(x, y, seed + 7919u * o);
     // Where each column and row falls on the lattice, with the smooth step's weight worked out once.
-    struct Tap { int i0, i1; float w; };
+    struct Tap {
+      int i0, i1;
+      float w;
+    };
     auto taps = [size](int cells) {
       std::vector<Tap> t(static_cast<std::size_t>(size));
       for (int i = 0; i < size; ++i) {
@@ -68,7 +71,8 @@ Cells cellular(int size, int cells, std::uint32_t seed) {
     for (int x = 0; x < size; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
       const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
-      const int cx = static_cast<int>(u * static_cast<float>(cells)), cy = static_cast<int>(v * static_cast<float>(cells));
+      const int cx = static_cast<int>(u * static_cast<float>(cells)),
+                cy = static_cast<int>(v * static_cast<float>(cells));
       float d1 = std::numeric_limits<float>::max(), d2 = d1;
       int nearest = 0;
       for (int dy = -1; dy <= 1; ++dy)

@@ -46,7 +46,8 @@ Texture render(int size, const Painter& paint) {
   Texture t{size, std::vector<std::uint8_t>(factors.size() * 4)};
   for (std::size_t i = 0; i < factors.size(); ++i) {
     for (int c = 0; c < 3; ++c)
-      t.rgba[i * 4 + c] = static_cast<std::uint8_t>(std::lround(std::clamp(factors[i][c] * scale * 127.5f, 0.0f, 255.0f)));
+      t.rgba[i * 4 + c] =
+          static_cast<std::uint8_t>(std::lround(std::clamp(factors[i][c] * scale * 127.5f, 0.0f, 255.0f)));
     t.rgba[i * 4 + 3] = 255;
   }
   return t;
@@ -67,7 +68,8 @@ Texture plaster(int n, std::uint32_t seed) {
     const float s = stain.at(x, y);
     const float damp = smooth(0.58f, 0.66f, s);
     const float tideMark = smooth(0.56f, 0.6f, s) - smooth(0.6f, 0.64f, s);  // the stain's darker rim
-    const float f = (0.9f + 0.22f * blotch.at(x, y) + 0.08f * (grit.at(x, y) - 0.5f)) * (1 - 0.18f * damp - 0.15f * tideMark);
+    const float f =
+        (0.9f + 0.22f * blotch.at(x, y) + 0.08f * (grit.at(x, y) - 0.5f)) * (1 - 0.18f * damp - 0.15f * tideMark);
     return vec3(f) * glm::mix(vec3(1), vec3(1.0f, 0.93f, 0.8f), damp);
   });
 }
@@ -137,7 +139,8 @@ Texture floorboards(int n, std::uint32_t seed) {
     const float local = along - std::floor(along);
     const int plank = board * 2 + (local >= 0.5f);
     const float shade = 0.72f + 0.5f * latticeValue(plank, 1, seed);
-    const float grain = grainAlongU(bend, x, y, v * kBoards - static_cast<float>(board), 3, latticeValue(plank, 2, seed));
+    const float grain =
+        grainAlongU(bend, x, y, v * kBoards - static_cast<float>(board), 3, latticeValue(plank, 2, seed));
     float gap = smooth(1.5f * px, 0.4f * px, toLine(v, kBoards));
     gap = std::max(gap, smooth(1.5f * px, 0.4f * px, toLine(local, 2)));
     const float worn = 0.9f + 0.2f * wear.at(x, y);
@@ -173,7 +176,8 @@ Texture tiles(int n, std::uint32_t seed) {
   const Field glaze = fractalNoise(n, 16, 16, 3, seed);
   const Field dirt = fractalNoise(n, 4, 4, 4, seed + 8);
   return render(n, [&](int x, int y, float u, float v) {
-    const int tx = std::min(static_cast<int>(u * kTiles), kTiles - 1), ty = std::min(static_cast<int>(v * kTiles), kTiles - 1);
+    const int tx = std::min(static_cast<int>(u * kTiles), kTiles - 1),
+              ty = std::min(static_cast<int>(v * kTiles), kTiles - 1);
     const float edge = std::min(toLine(u, kTiles), toLine(v, kTiles)) * kTiles;  // 0 at a joint, 0.5 mid-tile
     const float grout = smooth(0.05f, 0.03f, edge);
     const float bevel = smooth(0.1f, 0.05f, edge) - grout;
@@ -227,7 +231,7 @@ Texture panelling(int n, std::uint32_t seed) {
     const float pu = u * kPanels - std::floor(u * kPanels), pv = v;
     // Distance into the panel in panel widths (a panel is four times as tall as it is wide).
     const float frame = std::min({pu, 1 - pu, pv * 4, (1 - pv) * 4});
-    const float inset = smooth(0.13f, 0.15f, frame);                          // the sunken field
+    const float inset = smooth(0.13f, 0.15f, frame);  // the sunken field
     const float bevel = smooth(0.11f, 0.13f, frame) - smooth(0.15f, 0.17f, frame);
     const float joint = smooth(0.01f, 0.0f, std::min(pu, 1 - pu));
     // Grain runs up the panel: the grain function's u and v swapped.

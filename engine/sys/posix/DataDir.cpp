@@ -21,8 +21,7 @@ std::filesystem::path homeDir() {
 
 std::string dataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  const std::filesystem::path base =
-      xdg && *xdg == '/' ? std::filesystem::path(xdg) : homeDir() / ".local" / "share";
+  const std::filesystem::path base = xdg && *xdg == '/' ? std::filesystem::path(xdg) : homeDir() / ".local" / "share";
   return (base / "dreadhouse").string();
 }
 

@@ -40,14 +40,14 @@ Outcome openUrl(const std::string& address) {
   while (std::chrono::steady_clock::now() < until) {
     int status = 0;
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome{} : Outcome{describeEnd(opener, status)};
+    if (done == pid)
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome{} : Outcome{describeEnd(opener, status)};
     if (done < 0 && errno != EINTR) return {};  // reaped elsewhere: nothing left to wait for
     std::this_thread::sleep_for(kPollStep);
   }
   std::thread([pid] {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   }).detach();
   return {};
 }

@@ -4,8 +4,8 @@ namespace dh {
 
 const ScriptType& AutoReloadScene::type() {
   static const ScriptType t = ScriptTypeBuilder<AutoReloadScene>("AutoReloadScene")
-      .op("ReloadCurrentScene", &AutoReloadScene::ReloadCurrentScene)
-      .build();
+                                  .op("ReloadCurrentScene", &AutoReloadScene::ReloadCurrentScene)
+                                  .build();
   return t;
 }
 

@@ -24,16 +24,16 @@ using KabuslarSound = Ref<SoundSource> Kabuslar::*;
 // The music switch's sources.
 template <class F>
 void forEachMusic(Raycasthit& rh, F f) {
-  for (RaycasthitSound s : {&Raycasthit::EndSound, &Raycasthit::MainSound, &Raycasthit::GameSound,
-                            &Raycasthit::GameSound2})
+  for (RaycasthitSound s :
+       {&Raycasthit::EndSound, &Raycasthit::MainSound, &Raycasthit::GameSound, &Raycasthit::GameSound2})
     f(rh.*s);
 }
 
 // The effect sources of the interaction controller and of the apparitions (`Pat` only at start-up).
 inline constexpr RaycasthitSound kRaycasthitEffects[] = {
-    &Raycasthit::Korkut,     &Raycasthit::Tinnitus,  &Raycasthit::TinnitusFull, &Raycasthit::FenerOpen,
-    &Raycasthit::FenerClose, &Raycasthit::IksirSes,  &Raycasthit::dolapsesi1,   &Raycasthit::Tikit,
-    &Raycasthit::CekmeceAc,  &Raycasthit::CekmeceKapat, &Raycasthit::KovaSesi,  &Raycasthit::BelgeSesi,
+    &Raycasthit::Korkut,     &Raycasthit::Tinnitus,     &Raycasthit::TinnitusFull, &Raycasthit::FenerOpen,
+    &Raycasthit::FenerClose, &Raycasthit::IksirSes,     &Raycasthit::dolapsesi1,   &Raycasthit::Tikit,
+    &Raycasthit::CekmeceAc,  &Raycasthit::CekmeceKapat, &Raycasthit::KovaSesi,     &Raycasthit::BelgeSesi,
     &Raycasthit::ParaSesi,   &Raycasthit::AlmaSesi,
 };
 inline constexpr KabuslarSound kKabuslarEffects[] = {
@@ -63,8 +63,8 @@ void forEachHeldSound(Owner& o, bool withTinnitusFull, F f) {
   for (RaycasthitSound s : {&Raycasthit::dolapsesi1, &Raycasthit::CekmeceAc, &Raycasthit::CekmeceKapat})
     f(rh.*s, false);
   Kabuslar& k = *o.kabuslar;
-  for (KabuslarSound s : {&Kabuslar::Urper, &Kabuslar::Infinita, &Kabuslar::RuhY, &Kabuslar::Ghost,
-                          &Kabuslar::DGhost, &Kabuslar::RuhOl, &Kabuslar::Fisilti})
+  for (KabuslarSound s : {&Kabuslar::Urper, &Kabuslar::Infinita, &Kabuslar::RuhY, &Kabuslar::Ghost, &Kabuslar::DGhost,
+                          &Kabuslar::RuhOl, &Kabuslar::Fisilti})
     f(k.*s, false);
   for (Ref<KapiSes>& door : o.KS) f(door->doorSound, false);
   forEachScareSound(o, [&](Ref<SoundSource>& s) { f(s, false); });

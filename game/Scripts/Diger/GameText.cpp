@@ -25,12 +25,12 @@ std::string firstCharacters(const std::string& s, std::size_t count) {
 
 const ScriptType& GameText::type() {
   static const ScriptType t = ScriptTypeBuilder<GameText>("GameText")
-      .field("Parent", &GameText::Parent)
-      .field("tmpText", &GameText::tmpText)
-      .field("delay", &GameText::delay)
-      .field("closeDelay", &GameText::closeDelay)
-      .field("currentText", &GameText::currentText)
-      .build();
+                                  .field("Parent", &GameText::Parent)
+                                  .field("tmpText", &GameText::tmpText)
+                                  .field("delay", &GameText::delay)
+                                  .field("closeDelay", &GameText::closeDelay)
+                                  .field("currentText", &GameText::currentText)
+                                  .build();
   return t;
 }
 

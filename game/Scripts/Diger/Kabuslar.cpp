@@ -18,8 +18,8 @@ using AnimField = Ref<AnimController> Kabuslar::*;
 struct Apparition {
   ObjectField object;
   Cue cue;
-  float reach;  // Near: strictly within this many metres of the player
-  int item;     // DocumentTaken / MoneyTaken: the entry of `Belgeler` / `Paralar` that must be hidden
+  float reach;       // Near: strictly within this many metres of the player
+  int item;          // DocumentTaken / MoneyTaken: the entry of `Belgeler` / `Paralar` that must be hidden
   bool setOffShown;  // the object's own flag the row needs
   bool anyFloor;
   int floor;
@@ -154,8 +154,7 @@ void Kabuslar::update() {
 
 // The sword's gravity is the apparition's state: switched off while it rises, on again when it drops.
 void Kabuslar::apparitionOne(float dt) {
-  if (!near(*karakter, *kabus1, 4.5f) || !kabus1->activeSelf() || !kilicrb->useGravity() || Rhit->Kat != -2)
-    return;
+  if (!near(*karakter, *kabus1, 4.5f) || !kabus1->activeSelf() || !kilicrb->useGravity() || Rhit->Kat != -2) return;
   playIfSilent(*RuhY);
   kilicrb->setUseGravity(false);
   SandalyeAnim2->setEnabled(true);

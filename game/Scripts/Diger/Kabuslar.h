@@ -17,8 +17,8 @@ class Kabuslar : public Script {
   Ref<SceneObject> kabus1, kabus2, kabus3, kabus4, kabus5, kabus6, kabus7, kabus8, kabus9, kabus10, kabus11;
   Ref<SceneObject> Kilic;
   float YSpeed = 0;
-  Ref<AnimController> Kabus1Anim, Kabus2Anim, Kabus3Anim, Kabus4Anim, Kabus5Anim, Kabus6Anim, Kabus7Anim,
-      Kabus10Anim, Kabus11Anim;
+  Ref<AnimController> Kabus1Anim, Kabus2Anim, Kabus3Anim, Kabus4Anim, Kabus5Anim, Kabus6Anim, Kabus7Anim, Kabus10Anim,
+      Kabus11Anim;
   Ref<AnimController> SandalyeAnim, SandalyeAnim2;
   // The sword's gravity doubles as apparition 1's state: on = not yet set off, or finished.
   Ref<RigidBody> kilicrb;

@@ -26,15 +26,15 @@ double turnDegrees(Quat a, Quat b) {
 
 const ScriptType& KapiSes::type() {
   static const ScriptType t = ScriptTypeBuilder<KapiSes>("KapiSes")
-      .field("doorSound", &KapiSes::doorSound)
-      .field("lastRotation", &KapiSes::lastRotation)
-      .field("rotationThreshold", &KapiSes::rotationThreshold)
-      .field("soundTimer", &KapiSes::soundTimer)
-      .field("soundDuration", &KapiSes::soundDuration)
-      .field("joint", &KapiSes::joint)
-      .field("doortimer", &KapiSes::doortimer)
-      .field("doorcontrol", &KapiSes::doorcontrol)
-      .build();
+                                  .field("doorSound", &KapiSes::doorSound)
+                                  .field("lastRotation", &KapiSes::lastRotation)
+                                  .field("rotationThreshold", &KapiSes::rotationThreshold)
+                                  .field("soundTimer", &KapiSes::soundTimer)
+                                  .field("soundDuration", &KapiSes::soundDuration)
+                                  .field("joint", &KapiSes::joint)
+                                  .field("doortimer", &KapiSes::doortimer)
+                                  .field("doorcontrol", &KapiSes::doorcontrol)
+                                  .build();
   return t;
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Korkular/ChaserLinks.h"
 #include "game/Texts/LabelTexts.h"
 #include "platform/Routine.h"
-#include "game/Scripts/Korkular/ChaserLinks.h"
 #include "platform/ScriptType.h"
 
 namespace dh {
@@ -37,8 +37,8 @@ class MainMenu : public Script, public ChaserLinks {
   // --- texts: label i shows entry i of the chosen language's table (the game's label texts unless
   // the scene gives its own)
   List<Ref<TextLabel>> TEXT;
-  List<std::string> ENG = labelTable(0), TR = labelTable(1), DE = labelTable(2), ES = labelTable(3),
-                    FR = labelTable(4), PO = labelTable(5);
+  List<std::string> ENG = labelTable(0), TR = labelTable(1), DE = labelTable(2), ES = labelTable(3), FR = labelTable(4),
+                    PO = labelTable(5);
   std::string PPWeb = "https://dreadhouse.example/privacy";
 
   // --- sounds and the objects a game start wakes up
@@ -78,7 +78,7 @@ class MainMenu : public Script, public ChaserLinks {
   Ref<SceneObject> KaliteImg, SoundImg, SensitivityImg;  // "Kaliteİmg", "Soundİmg", "Sensitivityİmg"
   Ref<SceneObject> PlayButonu, OptionsButonu, ExitButonu, PPButonu;
   Ref<SceneObject> PPNotice;  // under the privacy button: says that no browser could be opened
-  Ref<SceneObject> Isim;  // "İsim": hidden exactly while a game runs
+  Ref<SceneObject> Isim;      // "İsim": hidden exactly while a game runs
   Ref<SceneObject> Hikaye;
   Ref<SceneObject> Back, Next;
   Ref<SceneObject> Back2, Next2;
@@ -121,9 +121,12 @@ class MainMenu : public Script, public ChaserLinks {
   void PP();
 
   // Options. The buttons of one group run one function with their row of the group's table.
-  template <std::size_t Row> void pickQuality();
-  template <std::size_t Row> void pickLanguage();
-  template <std::size_t Row> void pickDifficulty();
+  template <std::size_t Row>
+  void pickQuality();
+  template <std::size_t Row>
+  void pickLanguage();
+  template <std::size_t Row>
+  void pickDifficulty();
   void chooseQuality(const QualityRow& row);
   void chooseLanguage(const LanguageRow& row);
   void chooseDifficulty(const DifficultyRow& row);

@@ -15,10 +15,8 @@ struct QualityRow {
 };
 
 inline constexpr QualityRow kQualities[] = {
-    {0, "VeryLowButton", &MainMenu::toggle1},
-    {1, "LowButton", &MainMenu::toggle2},
-    {2, "DefaultButton", &MainMenu::toggle3},
-    {3, "HighButton", &MainMenu::toggle4},
+    {0, "VeryLowButton", &MainMenu::toggle1},  {1, "LowButton", &MainMenu::toggle2},
+    {2, "DefaultButton", &MainMenu::toggle3},  {3, "HighButton", &MainMenu::toggle4},
     {4, "VeryHighButton", &MainMenu::toggle5},
 };
 
@@ -30,12 +28,9 @@ struct LanguageRow {
 };
 
 inline constexpr LanguageRow kLanguages[] = {
-    {0, "English", &MainMenu::Ing, &MainMenu::ENG},
-    {1, "Turkce", &MainMenu::Tr, &MainMenu::TR},
-    {2, "Deutsch", &MainMenu::De, &MainMenu::DE},
-    {3, "Espanol", &MainMenu::Es, &MainMenu::ES},
-    {4, "Francais", &MainMenu::Fr, &MainMenu::FR},
-    {5, "Portugues", &MainMenu::Po, &MainMenu::PO},
+    {0, "English", &MainMenu::Ing, &MainMenu::ENG}, {1, "Turkce", &MainMenu::Tr, &MainMenu::TR},
+    {2, "Deutsch", &MainMenu::De, &MainMenu::DE},   {3, "Espanol", &MainMenu::Es, &MainMenu::ES},
+    {4, "Francais", &MainMenu::Fr, &MainMenu::FR},  {5, "Portugues", &MainMenu::Po, &MainMenu::PO},
 };
 
 struct DifficultyRow {
@@ -74,11 +69,17 @@ inline bool meetsWinNeeds(const DifficultyRow& row, int documents, int moneyBags
 }
 
 template <std::size_t Row>
-void MainMenu::pickQuality() { chooseQuality(kQualities[Row]); }
+void MainMenu::pickQuality() {
+  chooseQuality(kQualities[Row]);
+}
 template <std::size_t Row>
-void MainMenu::pickLanguage() { chooseLanguage(kLanguages[Row]); }
+void MainMenu::pickLanguage() {
+  chooseLanguage(kLanguages[Row]);
+}
 template <std::size_t Row>
-void MainMenu::pickDifficulty() { chooseDifficulty(kDifficulties[Row]); }
+void MainMenu::pickDifficulty() {
+  chooseDifficulty(kDifficulties[Row]);
+}
 
 }  // namespace dh
 

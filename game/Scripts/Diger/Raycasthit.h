@@ -134,9 +134,9 @@ class Raycasthit : public Script, public ChaserLinks {
   Ref<SoundSource> BelgeSesi, ParaSesi, AlmaSesi;
 
   // --- potions (yellow, red, green)
-  List<Ref<SceneObject>> SariIksir = List<Ref<SceneObject>>(3);       // "Sariİksir"
-  List<Ref<SceneObject>> KirmiziIksir = List<Ref<SceneObject>>(3);    // "Kirmiziİksir"
-  List<Ref<SceneObject>> YesilIksir = List<Ref<SceneObject>>(3);      // "Yesilİksir"
+  List<Ref<SceneObject>> SariIksir = List<Ref<SceneObject>>(3);     // "Sariİksir"
+  List<Ref<SceneObject>> KirmiziIksir = List<Ref<SceneObject>>(3);  // "Kirmiziİksir"
+  List<Ref<SceneObject>> YesilIksir = List<Ref<SceneObject>>(3);    // "Yesilİksir"
   List<bool> SariKontrol = List<bool>(3), KirmiziKontrol = List<bool>(3), YesilKontrol = List<bool>(3);
   Ref<SceneObject> SariButon, KirmiziButon, YesilButon;
   int sarideger = 0, kirmizideger = 0, yesildeger = 0;

@@ -136,8 +136,7 @@ namespace {
 
 // Records the taken potions of one colour: the stock, and which potions the chasers' wake-up keeps
 // out of the house (the first drink of a colour before the checkpoint brings them all back).
-void recordPotion(const Ref<SceneObject>& potion, int stock, int& recorded, int drunk, List<bool>& keptAway,
-                  int i) {
+void recordPotion(const Ref<SceneObject>& potion, int stock, int& recorded, int drunk, List<bool>& keptAway, int i) {
   if (potion->activeSelf()) return;
   recorded = stock;
   if (drunk == 0) {
@@ -179,15 +178,13 @@ void Raycasthit::checkpointSave() {
       this->*b.izin = true;
     }
   }
-  if (!Kova6->activeSelf() && Kova->activeSelf() && Kova2->activeSelf() && Kova3->activeSelf() &&
-      Kova5->activeSelf()) {
+  if (!Kova6->activeSelf() && Kova->activeSelf() && Kova2->activeSelf() && Kova3->activeSelf() && Kova5->activeSelf()) {
     kovakontrol2 = 6;
     izin6 = true;
   }
   for (int i = 0; i < Belgeler.length(); ++i) BelgeActive[i] = Belgeler[i]->activeSelf();
   for (int i = 0; i < Paralar.length(); ++i) ParaActive[i] = Paralar[i]->activeSelf();
-  if (Kova->activeSelf() && Kova2->activeSelf() && Kova3->activeSelf() && Kova5->activeSelf() &&
-      Kova6->activeSelf())
+  if (Kova->activeSelf() && Kova2->activeSelf() && Kova3->activeSelf() && Kova5->activeSelf() && Kova6->activeSelf())
     return;
   for (int i = 0; i < SariIksir.length(); ++i) {
     recordPotion(KirmiziIksir[i], kirmizideger, redstok, Kart, Kiiksir, i);

@@ -32,8 +32,7 @@ namespace {
 
 std::vector<ChainEntry> buildChain() {
   std::vector<ChainEntry> c;
-  auto add = [&c](bool byTag, std::string key, float reach, Guard guard, Effect effect, int arg,
-                  bool strict = false) {
+  auto add = [&c](bool byTag, std::string key, float reach, Guard guard, Effect effect, int arg, bool strict = false) {
     c.push_back({static_cast<int>(c.size()) + 1, byTag, std::move(key), reach, strict, guard, effect, arg});
   };
   constexpr bool kName = false, kTag = true;
@@ -54,8 +53,7 @@ std::vector<ChainEntry> buildChain() {
     add(kName, "Belge" + std::to_string(n), n == 3 || n == 13 ? 2.4f : 2.25f, bucketCarried, markDocument, n - 1);
 
   // 46–55: the money bags.
-  for (int n = 1; n <= 10; ++n)
-    add(kName, "ParaCantasi" + std::to_string(n), 2.25f, bucketCarried, markMoney, n - 1);
+  for (int n = 1; n <= 10; ++n) add(kName, "ParaCantasi" + std::to_string(n), 2.25f, bucketCarried, markMoney, n - 1);
 
   // 56–135: drawers and cabinet doors, by the exact object name.
   for (std::size_t i = 0; i < drawers().size(); ++i)
@@ -71,13 +69,11 @@ std::vector<ChainEntry> buildChain() {
   // 196–207: the potions with a bucket; yellow, red, green; "Kirmiziİksir1" reaches 2.1 m.
   for (int colour : {Yellow, Red, Green})
     for (int k = 0; k < 4; ++k)
-      add(kTag, potionTag(colour, k), colour == Red && k == 0 ? 2.1f : 1.8f, bucketCarried, markPotion,
-          colour * 4 + k);
+      add(kTag, potionTag(colour, k), colour == Red && k == 0 ? 2.1f : 1.8f, bucketCarried, markPotion, colour * 4 + k);
 
   // 208–211: the black armchair cushions (the first four rows of the cushion table).
   const auto cushions = cushionTargets();
-  for (int row = 0; row < 4; ++row)
-    add(kTag, cushions[row].tag, cushions[row].reach, cushionAtRest, markCushion, row);
+  for (int row = 0; row < 4; ++row) add(kTag, cushions[row].tag, cushions[row].reach, cushionAtRest, markCushion, row);
 
   // 212–216: the buckets; 217: the lid. Their inner conditions live in the effects: they always end the chain.
   for (std::size_t row = 0; row < buckets().size(); ++row)

@@ -68,8 +68,8 @@ constexpr std::array<Swing, 11> kSwings = {{
 // object once toward its target by the literal 15 × frame time (not `YastikHizi`).
 struct Press {
   MarkRef mark;
-  MarkRef swing;                  // set when `swing.list` is given
-  Ref<SceneObject> R::*stepped;   // otherwise this object takes one step
+  MarkRef swing;                 // set when `swing.list` is given
+  Ref<SceneObject> R::*stepped;  // otherwise this object takes one step
   Vec3 to;
 };
 constexpr Vec3 kNone{0, 0, 0};

@@ -21,7 +21,12 @@ struct FloorBand {
 constexpr float kLow = -std::numeric_limits<float>::infinity();
 constexpr float kHigh = std::numeric_limits<float>::infinity();
 constexpr std::array<FloorBand, 6> kFloors = {{
-    {kLow, 4.5f, -2}, {6.3f, 8.1f, -1}, {10.5f, 13.5f, 0}, {15, 18, 1}, {18, 20.1f, 2}, {23.4f, kHigh, 3},
+    {kLow, 4.5f, -2},
+    {6.3f, 8.1f, -1},
+    {10.5f, 13.5f, 0},
+    {15, 18, 1},
+    {18, 20.1f, 2},
+    {23.4f, kHigh, 3},
 }};
 
 }  // namespace
@@ -129,10 +134,9 @@ void Raycasthit::idleReset() {
 
 void Raycasthit::El() {
   static constexpr void (Raycasthit::*kBlocks[])() = {
-      &Raycasthit::takeKey,          &Raycasthit::takeDocuments,     &Raycasthit::takeMoney,
-      &Raycasthit::toggleDrawers,    &Raycasthit::startRest,         &Raycasthit::openWardrobes,
-      &Raycasthit::takePotions,      &Raycasthit::liftBlackCushions, &Raycasthit::takeStash,
-      &Raycasthit::pickUpBuckets,    &Raycasthit::openLid,           &Raycasthit::pickUpFlashlights,
+      &Raycasthit::takeKey,      &Raycasthit::takeDocuments, &Raycasthit::takeMoney,   &Raycasthit::toggleDrawers,
+      &Raycasthit::startRest,    &Raycasthit::openWardrobes, &Raycasthit::takePotions, &Raycasthit::liftBlackCushions,
+      &Raycasthit::takeStash,    &Raycasthit::pickUpBuckets, &Raycasthit::openLid,     &Raycasthit::pickUpFlashlights,
       &Raycasthit::moveCushions,
   };
   for (auto block : kBlocks) (this->*block)();

@@ -1,7 +1,7 @@
 // What the interaction controller reaches in the walking script (its speed, footsteps and joystick)
 // and in the menu (its title, touch field and pause button).
-#include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/Diger/MainMenu.h"
+#include "game/Scripts/Diger/Raycasthit.h"
 #include "game/Scripts/KarakterHareketleri/PlayerMovement.h"
 
 namespace dh {

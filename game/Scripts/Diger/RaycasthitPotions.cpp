@@ -18,9 +18,8 @@ constexpr std::array<Potion, 3> kPotions = {{
     {"Kirmiziİksir", &R::KirmiziIksir, &R::KirmiziKontrol, &R::KirmiziButon, &R::kirmizideger, &R::Kart,
      &R::kirmizibutonabasti, &R::sayim2, &R::sure2, &R::kirmizigeri, &R::KirmiziText, &R::kirmizigerisayim,
      &R::kirmizigor, true},
-    {"Yesilİksir", &R::YesilIksir, &R::YesilKontrol, &R::YesilButon, &R::yesildeger, &R::Yart,
-     &R::yesilbutonabasti, &R::sayim3, &R::sure3, &R::yesilgeri, &R::YesilText, &R::yesilgerisayim,
-     &R::yesilgor, false},
+    {"Yesilİksir", &R::YesilIksir, &R::YesilKontrol, &R::YesilButon, &R::yesildeger, &R::Yart, &R::yesilbutonabasti,
+     &R::sayim3, &R::sure3, &R::yesilgeri, &R::YesilText, &R::yesilgerisayim, &R::yesilgor, false},
 }};
 
 }  // namespace

@@ -27,11 +27,11 @@ const std::string& drawerFlag(int drawer);  // "Dolap" followed by the index
 
 // --- Wardrobe doors, in tag order "dondolap1" … "dondolap54".
 struct WardrobeDoor {
-  int door;             // entry of `Dolap`, `kontrol` and `dolapelkontrol`
-  bool offeredBelow;    // offered while yaw < threshold, otherwise while yaw > threshold
-  double threshold;     // degrees; compared in double precision (exact for the whole-degree ones)
-  Vec3 open;            // open rotation, Euler degrees
-  bool creak;           // the press restarts `dolapsesi1`
+  int door;           // entry of `Dolap`, `kontrol` and `dolapelkontrol`
+  bool offeredBelow;  // offered while yaw < threshold, otherwise while yaw > threshold
+  double threshold;   // degrees; compared in double precision (exact for the whole-degree ones)
+  Vec3 open;          // open rotation, Euler degrees
+  bool creak;         // the press restarts `dolapsesi1`
 };
 std::span<const WardrobeDoor> wardrobeDoors();
 const std::string& wardrobeTag(int row);  // "dondolap" followed by row + 1

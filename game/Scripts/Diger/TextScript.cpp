@@ -6,12 +6,12 @@ namespace dh {
 
 const ScriptType& TextScript::type() {
   static const ScriptType t = ScriptTypeBuilder<TextScript>("TextScript")
-      .field("scrollingText", &TextScript::scrollingText)
-      .field("scrollSpeed", &TextScript::scrollSpeed)
-      .field("rectTransform", &TextScript::rectTransform)
-      .field("fadeStartHeight", &TextScript::fadeStartHeight)
-      .field("fadeEndHeight", &TextScript::fadeEndHeight)
-      .build();
+                                  .field("scrollingText", &TextScript::scrollingText)
+                                  .field("scrollSpeed", &TextScript::scrollSpeed)
+                                  .field("rectTransform", &TextScript::rectTransform)
+                                  .field("fadeStartHeight", &TextScript::fadeStartHeight)
+                                  .field("fadeEndHeight", &TextScript::fadeEndHeight)
+                                  .build();
   return t;
 }
 

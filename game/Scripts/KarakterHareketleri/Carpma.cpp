@@ -18,8 +18,8 @@ void Carpma::update() {
   // The ghost is heard only in its corner of the lowest floor, and only near it; and never while the
   // effects switch, whose stored choice this follows, is off.
   const Vec3 p = karakter->position();
-  const bool audible = p.x >= -30.63f && p.z > 1.8f && p.z < 7.35f && p.y < 4.5f &&
-                       glm::distance(p, Hortlak->position()) < 10.8f;
+  const bool audible =
+      p.x >= -30.63f && p.z > 1.8f && p.z < 7.35f && p.y < 4.5f && glm::distance(p, Hortlak->position()) < 10.8f;
   const bool effectsOn = prefs().getInt("Sounds2", 1) != 0;
   Sound->setMuted(!(audible && effectsOn));
 }

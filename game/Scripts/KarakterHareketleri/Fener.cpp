@@ -8,10 +8,8 @@ constexpr float kFollowRate = 12;
 }  // namespace
 
 const ScriptType& Fener::type() {
-  static const ScriptType t = ScriptTypeBuilder<Fener>("Fener")
-                                  .field("Flash", &Fener::Flash)
-                                  .field("kamera", &Fener::kamera)
-                                  .build();
+  static const ScriptType t =
+      ScriptTypeBuilder<Fener>("Fener").field("Flash", &Fener::Flash).field("kamera", &Fener::kamera).build();
   return t;
 }
 

@@ -4,9 +4,9 @@ namespace dh {
 
 const ScriptType& MainAnimation::type() {
   static const ScriptType t = ScriptTypeBuilder<MainAnimation>("MainAnimation")
-      .field("animator", &MainAnimation::animator)
-      .op("PlayRandomAnimation", &MainAnimation::PlayRandomAnimation)
-      .build();
+                                  .field("animator", &MainAnimation::animator)
+                                  .op("PlayRandomAnimation", &MainAnimation::PlayRandomAnimation)
+                                  .build();
   return t;
 }
 

@@ -126,8 +126,7 @@ void Chaser::update() {
     if (dist > locking || rh.Kat != g.floor || rh.saributonabasti) {
       const Vec3 v = spot - here;
       const Vec3 step = normalizedOrZero(v) * speed * dt;
-      if (glm::length(v) < kSnapDistance && glm::dot(v, v) >= kSamePlace)
-        self.setPosition(spot);
+      if (glm::length(v) < kSnapDistance && glm::dot(v, v) >= kSamePlace) self.setPosition(spot);
       else if (step != Vec3(0))  // one already on its spot (or frozen) stays put
         self.translate(step);
     }

@@ -3,9 +3,9 @@
 // chase, capture, return home, green-potion vanish, wake-up reset and end) and the capture sequence
 // (approach, scare, wake-up). Each group's class adds its spot
 // fields and monster list, and names its group.
-#include "platform/ScriptType.h"
 #include "game/Scripts/Korkular/ChaserGroups.h"
 #include "game/Scripts/Korkular/ChaserLinks.h"
+#include "platform/ScriptType.h"
 
 namespace dh {
 

@@ -18,9 +18,9 @@ void Chaser::KorkuYaklas() {
   invoke("Kork", 0.3f);
   p.kameramove->setEnabled(false);
   Raycasthit& rh = *raycasthit;
-  for (Ref<SceneObject>* hud : {&rh.FenerAButton, &rh.FenerKButton, &rh.KovaIMG, &rh.AnahtarImg, &rh.SariButon,
-                                &rh.KirmiziButon, &rh.YesilButon, &rh.sarigor, &rh.kirmizigor, &rh.yesilgor,
-                                &rh.touchscreen, &rh.BelgeSay, &rh.ParaSay})
+  for (Ref<SceneObject>* hud :
+       {&rh.FenerAButton, &rh.FenerKButton, &rh.KovaIMG, &rh.AnahtarImg, &rh.SariButon, &rh.KirmiziButon,
+        &rh.YesilButon, &rh.sarigor, &rh.kirmizigor, &rh.yesilgor, &rh.touchscreen, &rh.BelgeSay, &rh.ParaSay})
     (*hud)->setActive(false);
   rh.BelgeAdet = 0;
   rh.ParaAdet = 0;
@@ -72,8 +72,11 @@ void Chaser::Uyan() {
   rh.isik3->setActive(true);
 
   // Bucket permissions come back for the buckets recorded at the checkpoint; none is taken away.
-  const std::pair<bool*, bool*> rearm[] = {{&rh.izin11, &rh.izin1}, {&rh.izin12, &rh.izin2}, {&rh.izin13, &rh.izin3},
-                                           {&rh.izin15, &rh.izin5}, {&rh.izin16, &rh.izin6}};
+  const std::pair<bool*, bool*> rearm[] = {{&rh.izin11, &rh.izin1},
+                                           {&rh.izin12, &rh.izin2},
+                                           {&rh.izin13, &rh.izin3},
+                                           {&rh.izin15, &rh.izin5},
+                                           {&rh.izin16, &rh.izin6}};
   for (auto [recorded, permit] : rearm)
     if (*recorded) *permit = true;
 

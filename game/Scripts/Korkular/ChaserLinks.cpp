@@ -28,7 +28,7 @@ void ChaserLinks::linkChasers(Engine& engine, int own) {
 }
 
 std::array<Chaser*, 6> ChaserLinks::chasers() const {
-  return {korkutakip.get(), korkutakip2.get(), korkutakip3.get(),
+  return {korkutakip.get(),  korkutakip2.get(), korkutakip3.get(),
           korkutakip4.get(), korkutakip5.get(), korkutakip6.get()};
 }
 
