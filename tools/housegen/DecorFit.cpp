@@ -194,9 +194,10 @@ std::vector<Spot> DecorFit::place(const DecorPiece& piece, const Json& entry) {
     bool placed = false;
     for (Side side : sides) {
       const float length = room_.wallLength(side), from = std::clamp(at * length, 0.0f, length);
-      for (int i = 0; !placed && i <= int(2 * length / kStep) + 1; ++i)
-        placed = tryAt(side, from + (i % 2 ? 1.0f : -1.0f) * float((i + 1) / 2) *
-                                        kStep);  // NOLINT(bugprone-integer-division): whole steps out
+      for (int i = 0; !placed && i <= int(2 * length / kStep) + 1; ++i) {
+        const int out = (i + 1) / 2;  // whole steps out, alternately after and before the wanted place
+        placed = tryAt(side, from + (i % 2 ? 1.0f : -1.0f) * float(out) * kStep);
+      }
       if (placed) break;
     }
   }

@@ -69,8 +69,8 @@ DoorSwing chooseSwing(const DoorTurn& door) {
   // hand is offered on the closed door.
   for (int step = 0; step <= 1600; ++step)
     for (int sign : {1, -1}) {
-      const double alpha = sign * (90.0 + (step % 2 ? 1 : -1) * 0.05 *
-                                              ((step + 1) / 2));  // NOLINT(bugprone-integer-division): whole steps out
+      const int out = (step + 1) / 2;  // whole steps out, alternately past and short of a quarter turn
+      const double alpha = sign * (90.0 + (step % 2 ? 1 : -1) * 0.05 * out);
       const Vec3 closed(door.open.x, float(tidy(door.open.y - alpha)), door.open.z);
       if (door.offered.depth(reading(closed)) >= kMargin) return {closed, alpha};
     }
