@@ -49,6 +49,7 @@ void Object::refreshPlace() const {
   world_ = parent_ ? parent_->worldMatrix() * local : local;
   worldRot_ = parent_ ? glm::normalize(parent_->rotation() * localRot_) : localRot_;
   placeStale_ = false;
+  ++placeVersion_;
 }
 
 const glm::mat4& Object::worldMatrix() const {

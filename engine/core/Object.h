@@ -2,6 +2,7 @@
 // A scene object: name, tag, shown flag, place in the hierarchy, local transform, and the components
 // the subsystems attach to it. Showing or hiding an object tells the lifecycle, which starts, enables
 // and disables the scripts that come into or leave play.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,12 @@ class Object final : public SceneObject {
     markPlaceStale();
   }
   const glm::mat4& worldMatrix() const;
+  // Counts the times the world transform was worked out again: while it stays the same, the object
+  // has not moved.
+  std::uint64_t placeVersion() const {
+    if (placeStale_) refreshPlace();
+    return placeVersion_;
+  }
 
   AnimController* anim() override;
   SoundSource* sound() override { return sound_; }
@@ -121,6 +128,7 @@ class Object final : public SceneObject {
   Vec3 localScale_{1};
   mutable glm::mat4 world_{1};
   mutable Quat worldRot_{1, 0, 0, 0};
+  mutable std::uint64_t placeVersion_ = 0;
   mutable bool placeStale_ = true;
   mutable bool shownStale_ = true;
   mutable bool shown_ = true;  // in the hierarchy, while shownStale_ is false

@@ -192,6 +192,7 @@ void Runtime::activationChanging(Object& o, bool shown) {
 }
 
 void Runtime::activationChanged(Object& o, bool shown) {
+  ++shownChanges_;
   for (auto& sub : subsystems_) sub->shownChanged(o);
   std::vector<Script*> changed = std::move(leaving_.back());
   leaving_.pop_back();

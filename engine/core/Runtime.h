@@ -51,6 +51,9 @@ class Runtime final : public Engine, public ActivationListener {
   // How many scenes were let go so far (each load lets the one before go): an object kept from a lower
   // count is gone.
   std::uint64_t scenesUnloaded() const { return scenesUnloaded_; }
+  // How many times an object was shown or hidden so far: while it stays the same, so does every
+  // object's shown state.
+  std::uint64_t shownChanges() const { return shownChanges_; }
   // The loaded scene's storeys, when it has them.
   const std::optional<FloorBands>& floors() const { return floors_; }
   bool quitRequested() const { return quit_; }
@@ -147,7 +150,7 @@ class Runtime final : public Engine, public ActivationListener {
   std::vector<StartedSound> soundsStarted_;
   std::set<std::string> faultsSeen_;
   float timeScale_ = 1, dt_ = 0, realDt_ = 0, gameTime_ = 0;
-  std::uint64_t frameCount_ = 0, scenesUnloaded_ = 0;
+  std::uint64_t frameCount_ = 0, scenesUnloaded_ = 0, shownChanges_ = 0;
   int quality_ = 2;
   bool reloadRequested_ = false, quit_ = false;
 };

@@ -132,9 +132,6 @@ const Object* carryingCamera(const Object& o) {
   return nullptr;
 }
 
-// Mixes a value into a running hash (boost's combine).
-void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
-
 }  // namespace
 
 int floorAt(const std::optional<FloorBands>& floors, float y) { return floors ? floors->at(y) : kAnyFloor; }
@@ -152,20 +149,43 @@ CameraView cameraViewOf(const Object& o, const std::optional<FloorBands>& floors
   return c;
 }
 
+void SceneView::startScene(const Runtime& rt) {
+  runtime_ = &rt;
+  scene_ = rt.scenesUnloaded();
+  staticObjects_.clear();
+  others_.clear();
+  for (const auto& o : rt.objects()) {
+    if (o->mesh && o->isStatic) staticObjects_.push_back(o.get());
+    if ((o->mesh && !o->isStatic) || o->light) others_.push_back(o.get());
+  }
+  statics_.reset();
+  staticsFrom_.clear();
+  movingFrom_.clear();
+  moving_.clear();
+  // A scene loaded again brings parts and model files of its own: the old scene's are let go.
+  std::erase_if(models_, [](const auto& m) { return m.second.source.use_count() == 1; });
+}
+
 void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried) {
-  frame.meshes.clear();
+  if (runtime_ != &rt || scene_ != rt.scenesUnloaded()) startScene(rt);
   frame.lights.clear();
   if (carried) carried->clear();
-  std::uint64_t statics = 0;
-  std::size_t staticCount = 0;
+  std::size_t moving = 0;
   const std::optional<FloorBands>& floors = rt.floors();
-  for (const auto& o : rt.objects()) {
-    if ((!o->mesh && !o->light) || !o->activeInHierarchy()) continue;
-    if (o->mesh && o->isStatic) {
-      mix(statics, std::hash<const Object*>{}(o.get()));
-      ++staticCount;
-    } else if (o->mesh) {
-      frame.meshes.push_back(instanceOf(*o, floors));
+  for (const Object* o : others_) {
+    if (!o->activeInHierarchy()) continue;
+    if (o->mesh && !o->isStatic) {
+      const std::uint64_t place = o->placeVersion();
+      if (moving == moving_.size()) {
+        moving_.emplace_back();
+        movingFrom_.push_back({nullptr, 0});
+      }
+      Moving& from = movingFrom_[moving];
+      if (from.object != o || from.place != place) {
+        moving_[moving] = instanceOf(*o, floors);
+        from = {o, place};
+      }
+      ++moving;
     }
     if (!o->light) continue;
     frame.lights.push_back(lightOf(*o, floors));
@@ -175,15 +195,21 @@ void SceneView::build(Runtime& rt, RenderFrame& frame, float time, std::vector<C
     const Light& l = frame.lights.back();
     carried->push_back({frame.lights.size() - 1, toCamera * (l.position - camera->position()), toCamera * l.direction});
   }
-  if (!statics_ || statics != staticsHash_ || staticCount != statics_->size()) {
-    // A scene loaded again brings parts and model files of its own: the old scene's are let go.
-    std::erase_if(models_, [](const auto& m) { return m.second.source.use_count() == 1; });
-    auto list = std::make_shared<std::vector<MeshInstance>>();
-    list->reserve(staticCount);
-    for (const auto& o : rt.objects())
-      if (o->mesh && o->isStatic && o->activeInHierarchy()) list->push_back(instanceOf(*o, floors));
-    statics_ = std::move(list);
-    staticsHash_ = statics;
+  moving_.resize(moving);
+  movingFrom_.resize(moving);
+  frame.meshes.assign(moving_.begin(), moving_.end());
+  if (!statics_ || shownChanges_ != rt.shownChanges()) {
+    shownChanges_ = rt.shownChanges();
+    shownStatics_.clear();
+    for (const Object* o : staticObjects_)
+      if (o->activeInHierarchy()) shownStatics_.push_back(o);
+    if (!statics_ || shownStatics_ != staticsFrom_) {
+      auto list = std::make_shared<std::vector<MeshInstance>>();
+      list->reserve(shownStatics_.size());
+      for (const Object* o : shownStatics_) list->push_back(instanceOf(*o, floors));
+      statics_ = std::move(list);
+      std::swap(staticsFrom_, shownStatics_);
+    }
   }
   frame.statics = statics_;
   if (auto* camera = dynamic_cast<const Object*>(rt.mainCamera())) frame.camera = cameraViewOf(*camera, floors);

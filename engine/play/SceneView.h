@@ -36,7 +36,8 @@ class SceneView {
   // Fills `frame` (its mesh and light lists reused) from the runtime's shown objects. The frame's
   // static list is the one handed on the frame before unless the set of shown static meshes changed
   // (a load, a static object shown or hidden): only then are their instances made again, in a new
-  // list. `carried`, when given, gets the lights carried by camera objects.
+  // list. A moving mesh's instance is made again only when its object has moved or the list of shown
+  // moving meshes changed there. `carried`, when given, gets the lights carried by camera objects.
   void build(Runtime& rt, RenderFrame& frame, float time, std::vector<CarriedLight>* carried = nullptr);
   Mood mood;
 
@@ -52,9 +53,27 @@ class SceneView {
                                  float alpha);
   MeshInstance instanceOf(const Object& o, const std::optional<FloorBands>& floors);
 
+  // A new load (or another runtime) starts every list afresh: its objects may sit at the old ones'
+  // addresses.
+  void startScene(const Runtime& rt);
+
+  // What a moving mesh's instance was last made from: the object, and its placeVersion() then.
+  struct Moving {
+    const Object* object;
+    std::uint64_t place;
+  };
+
   std::map<const void*, SharedModel> models_;
-  StaticMeshes statics_;           // the shown static meshes, in scene order
-  std::uint64_t staticsHash_ = 0;  // of the objects they were made of
+  const Runtime* runtime_ = nullptr;
+  std::uint64_t scene_ = 0;                   // the runtime's scenesUnloaded() the lists below belong to
+  std::uint64_t shownChanges_ = 0;            // the runtime's shownChanges() the static list was checked at
+  std::vector<const Object*> staticObjects_;  // the scene's objects with a static mesh, in scene order
+  std::vector<const Object*> others_;         // with a moving mesh or a light, in scene order
+  StaticMeshes statics_;                      // the shown static meshes, in scene order
+  std::vector<const Object*> staticsFrom_;    // the objects they were made of
+  std::vector<const Object*> shownStatics_;   // the ones shown now, to compare
+  std::vector<Moving> movingFrom_;            // the moving meshes' sources, in the order of `moving_`
+  std::vector<MeshInstance> moving_;
 };
 
 // Places the carried lights as their cameras would hold them if they stood at `view`.

@@ -28,14 +28,16 @@ bool Renderer::warmUp(int quality, const OutputTarget& output) {
   const GLuint view = sceneTarget(qualitySettings(quality), output).colorTexture();  // (binds its own)
   glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
   glViewport(0, 0, output.width, output.height);
+  // The UI's programs first, then the scale-up, then the 3-D view's.
   bool more = true;
-  if (ui_.warmUp()) {  // the scale-up and the 3-D view's programs are still to come
-  } else if (!upscaleWarm_) {
-    // A real scale-up of the 3-D view's target as it is: whatever it leaves, a frame draws over all of it.
-    upscale_.draw(view, output.width, output.height);
-    upscaleWarm_ = true;
-  } else {
-    more = scene_.warmUp(quality);
+  if (!ui_.warmUp()) {
+    if (!upscaleWarm_) {
+      // A real scale-up of the 3-D view's target as it is: whatever it leaves, a frame draws over all of it.
+      upscale_.draw(view, output.width, output.height);
+      upscaleWarm_ = true;
+    } else {
+      more = scene_.warmUp(quality);
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

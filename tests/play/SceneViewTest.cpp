@@ -9,6 +9,7 @@
 #include "engine/play/SceneView.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/runtime/Headless.h"
+#include "tests/support/SceneFile.h"
 
 namespace dh {
 namespace {
@@ -167,6 +168,46 @@ TEST_F(SceneViewTest, TheStaticListIsMadeAgainOnlyWhenTheStaticMeshesChange) {
   EXPECT_EQ(find(upstairsHidden, {0, 5.9f, 0}), nullptr) << "and leaves them out of the list";
   rt->findObject("Upstairs")->setActive(true);
   EXPECT_NE(find(build(), {0, 5.9f, 0}), nullptr) << "shown again, listed again";
+}
+
+TEST_F(SceneViewTest, AMovingMeshIsMadeAgainOnlyWhenItMoves) {
+  const RenderFrame first = build();
+  const MeshInstance* crate = find(first, {-2, 2.3f, 3});
+  ASSERT_NE(crate, nullptr);
+  ASSERT_FALSE(listedStatic(first, crate));
+  rt->findObject("Crate")->setLocalPosition({-2, 2.3f, 1});
+  const RenderFrame moved = build();
+  EXPECT_EQ(find(moved, {-2, 2.3f, 3}), nullptr);
+  EXPECT_NE(find(moved, {-2, 2.3f, 1}), nullptr) << "made again where it went";
+  EXPECT_EQ(moved.meshes.size(), first.meshes.size());
+  rt->findObject("Crate")->setActive(false);
+  EXPECT_EQ(build().meshes.size(), first.meshes.size() - 1) << "hidden, left out";
+  rt->findObject("Crate")->setActive(true);
+  EXPECT_NE(find(build(), {-2, 2.3f, 1}), nullptr) << "shown again, where it was left";
+}
+
+// A scene loaded again has objects of its own, though they often sit at the old ones' addresses (a
+// lone object mostly does).
+TEST(SceneViewReload, AReloadedSceneIsListedFromItsOwnObjects) {
+  const std::filesystem::path file = test::sceneFileNamed("dh-reload");
+  for (const bool still : {true, false}) {
+    HeadlessOptions o;
+    o.runtime.scenePath = file.string();
+    HeadlessRuntime rt = makeHeadlessRuntime({}, std::move(o));
+    SceneView view;
+    RenderFrame f;
+    for (const float x : {1.0f, 4.0f}) {
+      const std::string scene = R"({"name": "reload", "objects": [{"name": "Box", "static": )" +
+                                std::string(still ? "true" : "false") + R"(, "position": [)" + std::to_string(x) +
+                                R"(, 1, 0], "mesh": {"shape": "box"}}]})";
+      ASSERT_EQ(test::loadErrorOf(file, scene, [&] { rt->load(); }), "");
+      view.build(*rt, f, 0);
+      ASSERT_TRUE(f.statics);
+      const std::vector<MeshInstance>& list = still ? *f.statics : f.meshes;
+      ASSERT_EQ(list.size(), 1u) << still;
+      EXPECT_EQ(list.front().world[3].x, x) << (still ? "static" : "moving") << ": the box of the scene loaded";
+    }
+  }
 }
 
 TEST_F(SceneViewTest, BenchmarkPathWalksEveryFloorAtEyeHeightLookingAhead) {
