@@ -13,7 +13,7 @@ WEB_OUT    := $(CURDIR)/build/web
 WEB_TIDY   ?= build/web-tidy
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: play test deps build build-test bench fuzz soak clean web web-configure web-deps serve test-web
+.PHONY: play test deps build build-test bench bench-peer fuzz soak clean web web-configure web-deps serve test-web
 
 deps:
 	@tools/install-deps
@@ -92,6 +92,12 @@ soak: build-test
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*/bench_*; do $$b || exit 1; done
+
+# Our benchmark beside Godot 3 (Debian's godot3, installed the first time) drawing the same house, path,
+# lights and 3-D pixel count, ROUNDS rounds (default 3) interleaved: bench/peer/run. Not part of make test.
+bench-peer: build
+	@cmake --build $(BUILD) -j $(JOBS) --target peer-export
+	@bench/peer/run $(BUILD) $(or $(ROUNDS),3)
 
 clean:
 	rm -rf build
