@@ -1,13 +1,12 @@
 #include "engine/core/ModelFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/SceneNumber.h"
 #include "engine/render/Materials.h"
+#include "engine/sys/Sys.h"
 
 namespace dh {
 namespace {
@@ -120,11 +119,9 @@ ModelFile parseModelText(std::string_view text, const std::string& path) {
 }
 
 ModelFile readModelFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ModelError(path + ": cannot open the model file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseModelText(text.str(), path);
+  std::string text, error;
+  if (sys::readFile(path, text, error) != sys::ReadState::read) throw ModelError(path + ": cannot open the model file");
+  return parseModelText(text, path);
 }
 
 }  // namespace dh

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <span>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "engine/core/ScriptHost.h"
 #include "engine/core/UiKeys.h"
 #include "engine/render/Materials.h"
+#include "engine/sys/Sys.h"
 
 namespace dh {
 using nlohmann::json;
@@ -492,12 +492,9 @@ struct Builder {
 
 LoadedScene parseScene(const std::string& path, const std::vector<const ScriptType*>& types,
                        ActivationListener* listener) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path + ": cannot open the scene file");
-  // Read in one go and parsed from memory: the stream adapter and stream iterators go a character at a time.
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseSceneText(text.str(), path, types, listener);  // str(): the browser's libc++ has no view()
+  std::string text, error;
+  if (sys::readFile(path, text, error) != sys::ReadState::read) throw SceneError(path + ": cannot open the scene file");
+  return parseSceneText(text, path, types, listener);
 }
 
 LoadedScene parseSceneText(std::string_view text, const std::string& path, const std::vector<const ScriptType*>& types,

@@ -3,9 +3,11 @@
 #include <stb_truetype.h>
 
 #include <atomic>
-#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "engine/sys/Sys.h"
 
 namespace dh::ui {
 
@@ -22,23 +24,20 @@ constexpr int kPadding = 2;  // keeps neighbours apart under linear filtering
 
 std::atomic<std::uint64_t> nextAtlasVersion{1};
 
-// One read of the whole file: copying it a character at a time took as long as rendering the glyphs.
-std::vector<unsigned char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw std::runtime_error("cannot read font " + path);
-  std::vector<unsigned char> data(static_cast<std::size_t>(in.tellg()));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
-    throw std::runtime_error("cannot read font " + path);
+// The whole file in one read: copying it a character at a time took as long as rendering the glyphs.
+std::string readFont(const std::string& path) {
+  std::string data, error;
+  if (sys::readFile(path, data, error) != sys::ReadState::read) throw std::runtime_error("cannot read font " + path);
   return data;
 }
 
 }  // namespace
 
 Font::Font(const std::string& ttfPath) {
-  const std::vector<unsigned char> data = readFile(ttfPath);
+  const std::string file = readFont(ttfPath);
+  const auto* data = reinterpret_cast<const unsigned char*>(file.data());
   stbtt_fontinfo info;
-  if (!stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+  if (!stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0)))
     throw std::runtime_error("not a TrueType font: " + ttfPath);
 
   const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakeEm);
@@ -63,7 +62,7 @@ Font::Font(const std::string& ttfPath) {
   stbtt_pack_context pack;
   if (!stbtt_PackBegin(&pack, atlas_.pixels.data(), kAtlasSize, kAtlasSize, 0, kPadding, nullptr))
     throw std::runtime_error("cannot start the glyph atlas");
-  const int fitted = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), int(ranges.size()));
+  const int fitted = stbtt_PackFontRanges(&pack, data, 0, ranges.data(), int(ranges.size()));
   stbtt_PackEnd(&pack);
   if (!fitted) throw std::runtime_error("the glyphs of " + ttfPath + " do not fit the atlas");
 

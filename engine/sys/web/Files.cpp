@@ -3,12 +3,14 @@
 // (IndexedDB), which is what keeps it across visits. The page coalesces the copies of several writes
 // made at once into one.
 #include <emscripten.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/sys/Sys.h"
 
@@ -17,15 +19,35 @@ namespace dh::sys {
 namespace fs = std::filesystem;
 
 ReadState readFile(const std::string& path, std::string& text, std::string& error) {
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path, ec))) return ReadState::missing;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream data;
-  if (!in || !(data << in.rdbuf())) {
-    error = "cannot read " + path;
+  // The files live in the page's thread: every call a worker makes on them (the scene loads on its own
+  // thread) waits for that thread to answer, so the file is read in one call, not a buffer at a time
+  // (the house's 1.5 MB took 250-370 ms that way).
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadState::missing;
+    error = "cannot read " + path + ": " + std::strerror(errno);
     return ReadState::unreadable;
   }
-  text = data.str();
+  struct stat st {};
+  std::string data;
+  if (::fstat(fd, &st) == 0) data.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  char more[4096];  // past the size known: a file that grew since, or one with no size
+  for (;;) {
+    const bool full = got == data.size();
+    const ssize_t n = full ? ::read(fd, more, sizeof more) : ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0) {
+      error = "cannot read " + path + ": " + std::strerror(errno);
+      ::close(fd);
+      return ReadState::unreadable;
+    }
+    if (n == 0) break;
+    if (full) data.append(more, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(got);
+  text = std::move(data);
   return ReadState::read;
 }
 
