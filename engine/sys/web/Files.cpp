@@ -2,7 +2,14 @@
 // old one and renamed over it, then the page is asked to copy the folder into the browser's store
 // (IndexedDB), which is what keeps it across visits. The page coalesces the copies of several writes
 // made at once into one.
+//
+// The files live in the page's thread (its script holds them): each call a worker makes on them waits
+// until that thread is free, which, while it builds the renderer or warms its programs, is up to tens of
+// milliseconds a call. So a whole read or write is done there in one go: the scene's loading thread,
+// which reads the scene, its models, the font and the preferences and writes the preferences, waited
+// about 45 times before.
 #include <emscripten.h>
+#include <emscripten/threading.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/sys/Sys.h"
 
@@ -18,10 +26,25 @@ namespace dh::sys {
 
 namespace fs = std::filesystem;
 
-ReadState readFile(const std::string& path, std::string& text, std::string& error) {
-  // The files live in the page's thread: every call a worker makes on them (the scene loads on its own
-  // thread) waits for that thread to answer, so the file is read in one call, not a buffer at a time
-  // (the house's 1.5 MB took 250-370 ms that way).
+namespace {
+
+// `fn()` on the page's thread, the calling thread waiting for it.
+template <class Fn>
+auto onPageThread(Fn fn) -> decltype(fn()) {
+  if (emscripten_is_main_runtime_thread()) return fn();
+  using Result = decltype(fn());
+  struct Call {
+    Fn* work;
+    std::optional<Result> result;
+  };
+  Call call{&fn, std::nullopt};
+  void (*run)(Call*) = [](Call* c) { c->result.emplace((*c->work)()); };
+  emscripten_sync_run_in_main_runtime_thread(EM_FUNC_SIG_VI, run, &call);
+  return std::move(*call.result);
+}
+
+ReadState readHere(const std::string& path, std::string& text, std::string& error) {
+  // One read for the whole file, not a buffer at a time.
   const int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) return ReadState::missing;
@@ -51,7 +74,7 @@ ReadState readFile(const std::string& path, std::string& text, std::string& erro
   return ReadState::read;
 }
 
-Outcome writeFileAtomic(const std::string& path, std::string_view data) {
+Outcome writeHere(const std::string& path, std::string_view data) {
   std::error_code ec;
   fs::path target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::read_symlink(path, ec) : fs::path(path);
   if (target.is_relative() && fs::path(path).has_parent_path() && target != fs::path(path))
@@ -73,11 +96,20 @@ Outcome writeFileAtomic(const std::string& path, std::string_view data) {
     fs::remove(tmp, ec);
     return {"cannot write " + target.string() + ": " + ec.message()};
   }
-  // Any thread may write (the scene loads on its own); the page's store is the page's thread's.
   // clang-format off
-  MAIN_THREAD_ASYNC_EM_ASM({ Module.filesChanged && Module.filesChanged(); });
+  EM_ASM({ Module.filesChanged && Module.filesChanged(); });
   // clang-format on
   return {};
+}
+
+}  // namespace
+
+ReadState readFile(const std::string& path, std::string& text, std::string& error) {
+  return onPageThread([&] { return readHere(path, text, error); });
+}
+
+Outcome writeFileAtomic(const std::string& path, std::string_view data) {
+  return onPageThread([&] { return writeHere(path, data); });
 }
 
 }  // namespace dh::sys
