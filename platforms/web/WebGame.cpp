@@ -6,14 +6,13 @@
 #include <emscripten/html5.h>
 
 #include "engine/core/SceneLoader.h"
-#include "engine/play/GameRuntime.h"
 #include "engine/runtime/UiScene.h"
 #include "platforms/web/PageCanvas.h"
 
 namespace dh::web {
 
-WebGame::WebGame(const GameTable& game, const GameOptions& options, StartupTimes& times)
-    : times_(times), keys_(game.keys), loading_(loadGameRuntime(game.scripts, options, times)) {
+WebGame::WebGame(std::vector<KeyBinding> keys, std::future<HeadlessRuntime> loading, StartupTimes& times)
+    : times_(times), keys_(std::move(keys)), loading_(std::move(loading)) {
   view_.emplace();  // compiles the shaders while the scene loads
   times_.mark("renderer");
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/play/GameOptions.h"
 #include "engine/play/GameView.h"
 #include "engine/play/InputRouter.h"
 #include "engine/play/StartupTimes.h"
@@ -25,7 +24,8 @@ namespace dh::web {
 
 class WebGame {
  public:
-  WebGame(const GameTable& game, const GameOptions& options, StartupTimes& times);
+  // `loading` is the scene being loaded on its thread (loadGameRuntime).
+  WebGame(std::vector<KeyBinding> keys, std::future<HeadlessRuntime> loading, StartupTimes& times);
   // One browser frame; false once the game is over (quit, or the scene did not load).
   bool frame();
   // The page went out of sight: the game pauses, as the pause button would.

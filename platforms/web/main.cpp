@@ -1,6 +1,7 @@
 // dreadhouse in a browser page: the game's data is packed under /data, the player's files live in the
 // browser's IndexedDB (engine/sys/web).
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include "engine/play/GameOptions.h"
+#include "engine/play/GameRuntime.h"
 #include "game/ScriptTable.h"
 #include "platforms/web/Inspection.h"
 #include "platforms/web/PageCanvas.h"
@@ -16,6 +18,7 @@
 namespace {
 
 std::unique_ptr<dh::StartupTimes> times;
+std::future<dh::HeadlessRuntime> loading;
 std::unique_ptr<dh::web::WebGame> game;
 
 void frame(void*) {
@@ -64,17 +67,20 @@ EMSCRIPTEN_KEEPALIVE const char* dh_inspect_thing(const char* tag) {
 
 int main() {
   times = std::make_unique<dh::StartupTimes>(std::chrono::steady_clock::now(), true);
-  if (!makeContext()) {
-    // clang-format off
-    EM_ASM({ Module.gameOver && Module.gameOver('nowebgl'); });
-    // clang-format on
-    return 1;
-  }
   std::string error;
   auto options = dh::parseGameOptions({}, DREADHOUSE_DATA_DIR, error);
   const dh::web::PageCanvas canvas = dh::web::fitCanvasToPage();
   options->size = {canvas.width, canvas.height};
-  game = std::make_unique<dh::web::WebGame>(dh::game::table(), *options, *times);
+  // The scene loads first: making the WebGL context takes the page's thread the better part of a tenth
+  // of a second.
+  loading = dh::loadGameRuntime(dh::game::table().scripts, *options, *times);
+  if (!makeContext()) {
+    // clang-format off
+    EM_ASM({ Module.gameOver && Module.gameOver('nowebgl'); });
+    // clang-format on
+    return 1;  // the loader finishes on its own: its future is never waited for
+  }
+  game = std::make_unique<dh::web::WebGame>(dh::game::table().keys, std::move(loading), *times);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
   emscripten_set_main_loop_arg(frame, nullptr, 0, EM_FALSE);
   return 0;
