@@ -276,15 +276,17 @@ struct WarmUse {
   int spots = 0, points = 0;
 };
 
-// What warmUp compiles at a quality shading `lights` lights at once, in its order: the depth pass's
-// program, alone and asking whether boxes show (BoxOcclusion); then the lit program that serves every
-// draw (see coveringProgram) for the opaque pass and for the blended one.
+// What warmUp compiles at a quality shading `lights` lights at once, in its order: the lit program that
+// serves every draw (see coveringProgram) for the opaque pass and for the blended one; then the depth
+// pass's program, alone and asking whether boxes show (BoxOcclusion). The lit ones first: a software GPU
+// (a browser's) takes a few hundred milliseconds over them after the draw that needs them, and works on
+// them while the rest are issued.
 std::vector<WarmUse> warmUses(int lights) {
   const int spots = std::min(lights, 1);
-  return {{WarmPass::Depth},
-          {WarmPass::DepthAsked},
-          {WarmPass::Lit, spots, lights - spots},
-          {WarmPass::Blended, spots, lights - spots}};
+  return {{WarmPass::Lit, spots, lights - spots},
+          {WarmPass::Blended, spots, lights - spots},
+          {WarmPass::Depth},
+          {WarmPass::DepthAsked}};
 }
 
 }  // namespace

@@ -30,27 +30,28 @@ RenderFrame madeUpScene(int quality) {
   return frame;
 }
 
-// `frame` again with each number of spot lights from `fewest` to `most` and of point lights with them
-// that the quality shades at once, all at the camera and reaching everything in view, so that each
-// draw meets each lit program; through a one-pixel scissor, so that the GPU builds the code and hardly
-// draws.
+// `frame` again with each number of spot lights from `fewest` to `most` that the quality shades, each
+// with as many point lights beside it as the quality shades at once, all at the camera and reaching
+// everything in view, so that each draw meets each lit program: the program for that many lights serves
+// every smaller mix with as many spots, and the one with a single spot those with none (see
+// SceneRenderer::coveringProgram). Through a one-pixel scissor, so that the GPU builds the code and
+// hardly draws.
 void drawLightCounts(GameView& view, RenderFrame frame, const OutputTarget& out, int fewest, int most) {
   const int lights = qualitySettings(frame.quality).maxLights;
   const glm::vec3 forward = frame.camera.rotation * glm::vec3(0, 0, 1);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
-  for (int spots = fewest; spots <= std::min(most, lights); ++spots)
-    for (int points = 0; spots + points <= lights; ++points) {
-      frame.lights.clear();
-      for (int i = 0; i < spots + points; ++i)
-        frame.lights.push_back({.type = i < spots ? LightType::Spot : LightType::Point,
-                                .position = frame.camera.position,
-                                .direction = forward,
-                                .range = 40,
-                                .coneAngleDegrees = 170,
-                                .floor = frame.camera.floor});
-      view.redraw(frame, out);
-    }
+  for (int spots = std::max(fewest, std::min(lights, 1)); spots <= std::min(most, lights); ++spots) {
+    frame.lights.clear();
+    for (int i = 0; i < lights; ++i)
+      frame.lights.push_back({.type = i < spots ? LightType::Spot : LightType::Point,
+                              .position = frame.camera.position,
+                              .direction = forward,
+                              .range = 40,
+                              .coneAngleDegrees = 170,
+                              .floor = frame.camera.floor});
+    view.redraw(frame, out);
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -6,9 +6,9 @@
 // program held the page for a good part of a second (the first frame, the start of play, where the
 // torch's light makes new light counts).
 //
-// While the scene loads, a small made-up scene is drawn with each number of spot and point lights the
-// quality shades at once, static and moving, opaque and translucent; once it has loaded, the game's
-// first frame (and any light counts the house needs beyond those). Both go into a target of their own, the light counts
+// While the scene loads, a small made-up scene is drawn through each lit program the quality's light
+// counts need, static and moving, opaque and translucent; once it has loaded, the game's first frame
+// (and any light counts the house needs beyond those). Both go into a target of their own, the light counts
 // through a one-pixel scissor, and a fence behind them says when the GPU is done: the page's thread asks each frame and
 // never waits.
 #include <optional>
