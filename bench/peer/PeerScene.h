@@ -22,15 +22,6 @@ inline glm::vec3 mirrored(glm::vec3 v) { return {v.x, v.y, -v.z}; }
 
 class PeerScene {
  public:
-  explicit PeerScene(const OcclusionGrid& occlusion) : occlusion_(occlusion) {}
-  // The static meshes merged as the renderer batches them: one mesh per floor and square of ground.
-  void addStatics(std::span<const MeshInstance> statics);
-  // The moving meshes where they stand: a mesh each, in its own frame, placed by a transform.
-  void addMoving(std::span<const MeshInstance> meshes);
-  // The materials' textures and shine, the looks, the meshes, then the static and moving nodes.
-  void write(VariantWriter& out) const;
-
- private:
   struct Surface {
     int look = 0;
     std::vector<glm::vec3> positions, normals;
@@ -46,6 +37,18 @@ class PeerScene {
     int floor = 0;
     glm::mat4 transform{1.0f};  // Godot's world
   };
+
+  explicit PeerScene(const OcclusionGrid& occlusion) : occlusion_(occlusion) {}
+  // The static meshes merged as the renderer batches them: one mesh per floor and square of ground.
+  void addStatics(std::span<const MeshInstance> statics);
+  // The moving meshes where they stand: a mesh each, in its own frame, placed by a transform.
+  void addMoving(std::span<const MeshInstance> meshes);
+  // The materials' textures and shine, the looks, the meshes, then the static and moving nodes.
+  void write(VariantWriter& out) const;
+  const std::vector<Mesh>& meshes() const { return meshes_; }
+  const std::vector<Node>& moving() const { return moving_; }
+
+ private:
   // Material, glow (bytes), blended.
   using Look = std::tuple<int, int, int, int, bool>;
 
