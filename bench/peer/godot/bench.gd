@@ -76,6 +76,7 @@ func _environment(mood: PoolRealArray) -> void:
 	env.background_color = Color(mood[3], mood[4], mood[5])
 	env.ambient_light_color = Color(mood[0], mood[1], mood[2])
 	env.ambient_light_energy = 1.0
+	env.ambient_light_sky_contribution = 0.0  # the dim light is the colour alone: there is no sky
 	env.fog_enabled = true
 	env.fog_color = Color(mood[3], mood[4], mood[5])
 	env.fog_depth_enabled = true
