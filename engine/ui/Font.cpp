@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -47,8 +48,7 @@ Font::Font(const std::string& ttfPath) {
   descent_ = -descent * scale;
   lineGap_ = lineGap * scale;
 
-  atlas_.width = atlas_.height = kAtlasSize;
-  atlas_.pixels.assign(std::size_t(kAtlasSize) * kAtlasSize, 0);
+  std::vector<std::uint8_t> area(std::size_t(kAtlasSize) * kAtlasSize, 0);
 
   std::vector<stbtt_pack_range> ranges;
   std::vector<std::vector<stbtt_packedchar>> packed;
@@ -60,20 +60,29 @@ Font::Font(const std::string& ttfPath) {
   ranges.push_back({STBTT_POINT_SIZE(kBakeEm), 0, kExtras, int(std::size(kExtras)), packed.back().data(), 0, 0});
 
   stbtt_pack_context pack;
-  if (!stbtt_PackBegin(&pack, atlas_.pixels.data(), kAtlasSize, kAtlasSize, 0, kPadding, nullptr))
+  if (!stbtt_PackBegin(&pack, area.data(), kAtlasSize, kAtlasSize, 0, kPadding, nullptr))
     throw std::runtime_error("cannot start the glyph atlas");
   const int fitted = stbtt_PackFontRanges(&pack, data, 0, ranges.data(), int(ranges.size()));
   stbtt_PackEnd(&pack);
   if (!fitted) throw std::runtime_error("the glyphs of " + ttfPath + " do not fit the atlas");
 
-  const float inv = 1.0f / kAtlasSize;
+  // The packer fills the area from the top down: the atlas keeps the rows the glyphs take, and the
+  // padding under the lowest, which the GPU then holds instead of the whole square (about a third).
+  int rows = 0;
+  for (const auto& range : packed)
+    for (const stbtt_packedchar& c : range) rows = std::max<int>(rows, c.y1);
+  atlas_.width = kAtlasSize;
+  atlas_.height = std::min(rows + kPadding, kAtlasSize);
+  atlas_.pixels.assign(area.begin(), area.begin() + std::ptrdiff_t(kAtlasSize) * atlas_.height);
+
+  const float invX = 1.0f / float(atlas_.width), invY = 1.0f / float(atlas_.height);
   for (std::size_t r = 0; r < ranges.size(); ++r) {
     for (int i = 0; i < ranges[r].num_chars; ++i) {
       const char32_t cp = ranges[r].array_of_unicode_codepoints ? ranges[r].array_of_unicode_codepoints[i]
                                                                 : ranges[r].first_unicode_codepoint_in_range + i;
       const stbtt_packedchar& c = packed[r][i];
       glyphs_[cp] = BakedGlyph{
-          {c.xoff, c.yoff}, {c.xoff2, c.yoff2}, {c.x0 * inv, c.y0 * inv}, {c.x1 * inv, c.y1 * inv}, c.xadvance};
+          {c.xoff, c.yoff}, {c.xoff2, c.yoff2}, {c.x0 * invX, c.y0 * invY}, {c.x1 * invX, c.y1 * invY}, c.xadvance};
     }
   }
   atlas_.version = nextAtlasVersion++;

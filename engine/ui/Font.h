@@ -23,6 +23,7 @@ class Font {
  public:
   // The em size the atlas is baked at, in atlas pixels; labels scale from it to their own size.
   static constexpr float kBakeEm = 48;
+  // The side of the square the glyphs are packed in; the atlas is as wide and only as tall as they need.
   static constexpr int kAtlasSize = 1024;
 
   // Throws std::runtime_error when the file cannot be read, is no font, or the atlas overflows.

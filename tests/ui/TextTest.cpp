@@ -1,5 +1,6 @@
 // Text labels: layout in the label's rectangle, mapping to the screen, and the colours that get drawn.
 #include <algorithm>
+#include <cmath>
 
 #include "UiFixture.h"
 #include "engine/ui/Utf8.h"
@@ -43,6 +44,45 @@ TEST_F(TextTest, EveryCharacterIsAGlyphAndSpacesAreNotVisible) {
   ASSERT_EQ(turkish.size(), decodeUtf8("İsim ğüşı çö € …").size());
   EXPECT_EQ(std::count_if(turkish.begin(), turkish.end(), [](const Glyph& g) { return !g.visible; }), 4);
   for (char32_t c : decodeUtf8("İsim ğüşı çö € … ’“”–—ßñ¿œãõ")) EXPECT_NE(ui.font().glyph(c), nullptr) << int(c);
+}
+
+// The atlas keeps only the rows the glyphs are packed in, and every glyph's texture rectangle still
+// finds its own ink: all the ink there is lies inside the rectangles, which never overlap.
+TEST_F(TextTest, TheAtlasIsAsTallAsItsGlyphsAndEachFindsItsInk) {
+  const AtlasBitmap& atlas = ui.font().atlas();
+  ASSERT_EQ(atlas.pixels.size(), std::size_t(atlas.width) * std::size_t(atlas.height));
+  EXPECT_LT(atlas.height, Font::kAtlasSize / 2);
+  struct Texels {
+    int x0, y0, x1, y1;
+  };
+  std::vector<Texels> boxes;
+  std::vector<char32_t> chars;
+  for (char32_t c = 0x21; c < 0x180; ++c) chars.push_back(c);
+  for (char32_t c : decodeUtf8("–—‘’‚“”„•…€\xEF\xBF\xBD")) chars.push_back(c);  // and U+FFFD
+  int lowest = 0;
+  for (char32_t c : chars) {
+    const BakedGlyph* g = ui.font().glyph(c);
+    if (!g) continue;
+    const Texels t{
+        int(std::lround(g->uvMin.x * float(atlas.width))), int(std::lround(g->uvMin.y * float(atlas.height))),
+        int(std::lround(g->uvMax.x * float(atlas.width))), int(std::lround(g->uvMax.y * float(atlas.height)))};
+    ASSERT_TRUE(t.x0 >= 0 && t.y0 >= 0 && t.x1 <= atlas.width && t.y1 <= atlas.height) << int(c);
+    lowest = std::max(lowest, t.y1);
+    if (t.x1 > t.x0 && t.y1 > t.y0) boxes.push_back(t);
+  }
+  EXPECT_GE(lowest, atlas.height - 3);  // the padding under the lowest glyph, and no more
+  auto overlap = [](const Texels& a, const Texels& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) ASSERT_FALSE(overlap(boxes[i], boxes[j])) << i << " " << j;
+  long inkInBoxes = 0, ink = 0;
+  for (std::uint8_t p : atlas.pixels) ink += p;
+  for (const Texels& t : boxes)
+    for (int y = t.y0; y < t.y1; ++y)
+      for (int x = t.x0; x < t.x1; ++x) inkInBoxes += atlas.pixels[std::size_t(y) * std::size_t(atlas.width) + x];
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(inkInBoxes, ink);
 }
 
 TEST_F(TextTest, WrapsAtTheLastSpaceThatFitsAndBreaksOverlongWords) {
