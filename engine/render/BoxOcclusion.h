@@ -24,8 +24,8 @@ namespace dh {
 
 class BoxOcclusion {
  public:
-  // Needs the depth pass's program bound (`model`: where it takes the object transform) and its depth
-  // buffer. A box the eye stands in, or within `margin` of, shows.
+  // Needs the program drawing the boxes bound (`model`: where it takes the object transform) and the
+  // depth laid so far. A box the eye stands in, or within `margin` of, shows.
   std::vector<const StaticBatches::Batch*> shown(std::span<const StaticBatches::Batch* const> doubtful, glm::vec3 eye,
                                                  float margin, GLint model);
   // The batches were made again: the old ones' answers say nothing of the new ones at their addresses.

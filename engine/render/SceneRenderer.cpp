@@ -190,25 +190,21 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
     return stats;
   }
 
-  depthProgram_.use();
-  glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  std::vector<const StaticBatches::Batch*> opaque, doubtful;
-  splitOpaque(frame, view, opaque, doubtful);
-  drawBatches(opaque, Pass::Depth, stats);
-  const std::vector<const StaticBatches::Batch*> shown = shownOf(doubtful, frame, depthTransform_.model);
-  drawBatches(shown, Pass::Depth, stats);
-  opaque.insert(opaque.end(), shown.begin(), shown.end());
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-  // Both programs share the vertex shader, so the lit pass meets exactly the depths laid down.
+  // The opaque pass lays its own depth, nearest batches first. A depth-only pass before it saved
+  // lighting some hidden pixels, but on llvmpipe it cost more than that: every opaque batch set up and
+  // binned twice, on the issuing thread and the raster threads alike.
   prepareFrame(frame, viewProjection, width, height, stats);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  drawBatches(opaque, Pass::Lit, stats);
-  // What moves lays down its depth as it is lit: its many small triangles cost the rasteriser more in
-  // a pass of their own than the few pixels of rooms behind it cost to light twice.
-  glDepthMask(GL_TRUE);
+  std::vector<const StaticBatches::Batch*> seen, doubtful;
+  splitOpaque(frame, view, seen, doubtful);
+  drawBatches(seen, Pass::Lit, stats);
+  // The rooms seen only through an opening are asked about against the depth laid so far.
+  depthProgram_.use();
+  current_ = nullptr;
+  glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const std::vector<const StaticBatches::Batch*> shown = shownOf(doubtful, frame, depthTransform_.model);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  drawBatches(shown, Pass::Lit, stats);
   drawMoving(frame, view, false, Pass::Lit, stats);
   glDepthMask(GL_FALSE);
 
@@ -270,23 +266,20 @@ void SceneRenderer::drawFlat(const RenderFrame& frame, const Frustum& view, cons
 
 namespace {
 
-enum class WarmPass { Depth, DepthAsked, Lit, Blended };
+enum class WarmPass { DepthAsked, Lit, Blended };
 struct WarmUse {
   WarmPass pass;
   int spots = 0, points = 0;
 };
 
 // What warmUp compiles at a quality shading `lights` lights at once, in its order: the lit program that
-// serves every draw (see coveringProgram) for the opaque pass and for the blended one; then the depth
-// pass's program, alone and asking whether boxes show (BoxOcclusion). The lit ones first: a software GPU
-// (a browser's) takes a few hundred milliseconds over them after the draw that needs them, and works on
+// serves every draw (see coveringProgram) for the opaque pass and for the blended one; then the
+// depth-only program asking whether boxes show (BoxOcclusion). The lit ones first: a software GPU (a
+// browser's) takes a few hundred milliseconds over them after the draw that needs them, and works on
 // them while the rest are issued.
 std::vector<WarmUse> warmUses(int lights) {
   const int spots = std::min(lights, 1);
-  return {{WarmPass::Lit, spots, lights - spots},
-          {WarmPass::Blended, spots, lights - spots},
-          {WarmPass::Depth},
-          {WarmPass::DepthAsked}};
+  return {{WarmPass::Lit, spots, lights - spots}, {WarmPass::Blended, spots, lights - spots}, {WarmPass::DepthAsked}};
 }
 
 }  // namespace
@@ -316,17 +309,16 @@ bool SceneRenderer::warmUp(int quality) {
   glFrontFace(GL_CW);
   GLint model = depthTransform_.model;
   const bool blended = use.pass == WarmPass::Blended;
-  if (use.pass == WarmPass::Depth || use.pass == WarmPass::DepthAsked) {
+  // The 3-D pass tests depth with GL_LEQUAL throughout; only the opaque lit draws write it.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(use.pass == WarmPass::Lit ? GL_TRUE : GL_FALSE);
+  if (use.pass == WarmPass::DepthAsked) {
     depthProgram_.use();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthFunc(GL_LESS);
-    glDepthMask(use.pass == WarmPass::Depth ? GL_TRUE : GL_FALSE);
   } else {
     LitProgram& lit = litProgram(effects, use.spots, use.points);
     lit.program.use();
     model = lit.u.model;
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
     if (blended) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -350,11 +342,7 @@ bool SceneRenderer::warmUp(int quality) {
     warmMeshes_.back()->draw();  // the boxes asked about are drawn as moving meshes are
     glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
   } else {
-    for (const auto& mesh : warmMeshes_) {
-      // What moves writes its depth in the opaque lit pass (see draw).
-      if (use.pass == WarmPass::Lit && mesh == warmMeshes_.back()) glDepthMask(GL_TRUE);
-      mesh->draw();
-    }
+    for (const auto& mesh : warmMeshes_) mesh->draw();
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LESS);
@@ -514,13 +502,11 @@ bool SceneRenderer::seenFromFloor(const StaticBatches::Batch& b, int cameraFloor
 }
 
 SceneRenderer::Transform SceneRenderer::transformFor(Pass pass, const StaticBatches::Batch& b) {
-  if (pass == Pass::Lit) return litFor(b.boundsMin, b.boundsMax);
-  return pass == Pass::Depth ? depthTransform_ : flat_->transform;
+  return pass == Pass::Lit ? litFor(b.boundsMin, b.boundsMax) : flat_->transform;
 }
 
 SceneRenderer::Transform SceneRenderer::transformFor(Pass pass, const MeshInstance& m) {
-  if (pass == Pass::Lit) return litFor(m);
-  return pass == Pass::Depth ? depthTransform_ : flat_->transform;
+  return pass == Pass::Lit ? litFor(m) : flat_->transform;
 }
 
 void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& batches, Pass pass, SceneStats& stats) {
@@ -532,7 +518,6 @@ void SceneRenderer::drawBatches(const std::vector<const StaticBatches::Batch*>& 
     glUniformMatrix3fv(t.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
     b->mesh->draw();
     if (pacing_.afterDraw()) glFlush();
-    if (pass == Pass::Depth) continue;
     ++stats.drawCalls;
     stats.triangles += b->triangles;
   }
@@ -568,7 +553,6 @@ void SceneRenderer::drawMoving(const RenderFrame& frame, const Frustum& view, bo
     glFrontFace(glm::determinant(glm::mat3(m->world)) < 0 ? GL_CCW : GL_CW);
     shape.mesh->draw();
     if (pacing_.afterDraw()) glFlush();
-    if (pass == Pass::Depth) continue;
     ++stats.drawCalls;
     stats.triangles += shape.triangles;
   }

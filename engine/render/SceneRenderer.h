@@ -32,9 +32,9 @@ namespace dh {
 // programs the frames may come to need is compiled ahead (see warmUp).
 enum class LookLoading { InBackground, Wait };
 
-// How the 3-D pass shades. Flat is the benchmark's yardstick: the same draws, each drawn once with a
-// program that only writes its colour (no depth-only pass, no lights, no textures), so that a frame's
-// time can be put beside what its geometry and pixel count alone cost.
+// How the 3-D pass shades. Flat is the benchmark's yardstick: the same draws with a program that only
+// writes its colour (no lights, no textures), so that a frame's time can be put beside what its
+// geometry and pixel count alone cost.
 enum class Shading { Lit, Flat };
 
 struct SceneStats {
@@ -87,8 +87,8 @@ class SceneRenderer {
     GLint viewProjection;
     Transform transform;
   };
-  // Which pass a draw belongs to: only the lit and the flat one count in the stats.
-  enum class Pass { Depth, Lit, Flat };
+  // Which program a draw goes through: the lit one, or the benchmark's flat one.
+  enum class Pass { Lit, Flat };
   // The frame's chosen lights, spot lights first, packed as the shader takes them.
   struct FrameLights {
     int count = 0;

@@ -31,7 +31,7 @@ flat out float v_alpha;
 flat out vec3 v_glow;
 flat out vec3 v_surface;  // highlight strength, shininess, cloth sheen
 
-// The depth pass and the lit pass must place every vertex identically.
+// Every program of the scene places a vertex exactly alike.
 invariant gl_Position;
 
 void main() {
@@ -184,7 +184,7 @@ void main() {
 }
 )";
 
-// The depth pass: the scene's vertex shader and no colour.
+// The occlusion queries' boxes: the scene's vertex shader and no colour.
 const char* const kDepthFragment = R"(
 precision mediump float;
 out vec4 fragColor;
