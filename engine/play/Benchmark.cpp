@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/core/SceneLoader.h"
 #include "engine/play/CameraPath.h"
@@ -48,6 +52,38 @@ double peakResidentMiB() {
     }
   }
   return kib / 1024.0;
+}
+
+// How often this process's threads have gone to sleep so far (their voluntary context switches): the
+// issuing thread's apart from the others'. Each sleep is a hand-over between the issuing thread and
+// the rasteriser's threads, and on a busy machine each wake-up waits for a core.
+struct Sleeps {
+  long issuing = 0, others = 0;
+  Sleeps operator-(const Sleeps& o) const { return {issuing - o.issuing, others - o.others}; }
+  Sleeps& operator+=(const Sleeps& o) {
+    issuing += o.issuing;
+    others += o.others;
+    return *this;
+  }
+};
+
+Sleeps sleepsSoFar() {
+  Sleeps sleeps;
+  const std::string self = std::to_string(::getpid());
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::ifstream status(task.path() / "status");
+    std::string key;
+    long count = 0;
+    while (status >> key) {
+      if (key == "voluntary_ctxt_switches:") {
+        status >> count;
+        break;
+      }
+    }
+    (task.path().filename() == self ? sleeps.issuing : sleeps.others) += count;
+  }
+  return sleeps;
 }
 
 }  // namespace
@@ -105,12 +141,14 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   // shading's last frame.
   std::vector<double> lit, flat;
   std::clock_t litCpu = 0, flatCpu = 0;
+  Sleeps litSleeps, flatSleeps;
   RenderStats litStats;
   FrameInFlight inFlight;
   for (int first = 0; first < kPathFrames; first += kBlockFrames) {
     for (const Shading shading : {Shading::Lit, Shading::Flat}) {
       std::vector<double>& times = shading == Shading::Lit ? lit : flat;
       const std::clock_t cpuStart = std::clock();
+      const Sleeps sleepsStart = sleepsSoFar();
       Clock::time_point last = Clock::now();
       for (int i = first; i < std::min(first + kBlockFrames, kPathFrames); ++i) {
         rt->frame(kFrameSeconds);
@@ -124,6 +162,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
       }
       inFlight.drain();
       (shading == Shading::Lit ? litCpu : flatCpu) += std::clock() - cpuStart;
+      (shading == Shading::Lit ? litSleeps : flatSleeps) += sleepsSoFar() - sleepsStart;
       if (shading == Shading::Lit) litStats = view.stats();
     }
   }
@@ -143,6 +182,10 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   auto cpuMs = [](std::clock_t cpu) { return 1000.0 * static_cast<double>(cpu) / CLOCKS_PER_SEC / kPathFrames; };
   out << "flat 3-D pass: " << figuresLine(flatFigures) << ", cpu-ms " << fixed(cpuMs(flatCpu), 1) << '\n';
   out << "lit frame cpu-ms " << fixed(cpuMs(litCpu), 1) << '\n';
+  auto perFrame = [](long count) { return fixed(static_cast<double>(count) / kPathFrames, 1); };
+  out << "sleeps a frame, issuing thread / the others: lit " << perFrame(litSleeps.issuing) << " / "
+      << perFrame(litSleeps.others) << ", flat " << perFrame(flatSleeps.issuing) << " / " << perFrame(flatSleeps.others)
+      << '\n';
   out << figuresLine(litFigures) << " ratio " << fixed(frameRatio(litFigures, flatFigures), 2) << '\n';
   return 0;
 }
