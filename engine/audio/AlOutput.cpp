@@ -14,7 +14,9 @@ namespace dh::audio {
 namespace {
 
 // With no sound card ALSA and OpenAL print a screenful while the device is looked for; the mixer says it
-// in one line instead, so stderr is parked on /dev/null for the duration of the open.
+// in one line instead, so stderr is parked on /dev/null for the duration of the open. ALSA is Linux's:
+// elsewhere nothing is moved (in a browser each of those file calls would wait for the page's thread).
+#ifdef __linux__
 class QuietStderr {
  public:
   QuietStderr() : saved_(dup(STDERR_FILENO)) {
@@ -38,6 +40,9 @@ class QuietStderr {
  private:
   int saved_;
 };
+#else
+struct QuietStderr {};
+#endif
 
 void toAl(Vec3 v, ALfloat* out) {
   out[0] = v.x;
@@ -65,7 +70,7 @@ std::unique_ptr<AlOutput> AlOutput::withContext(ALCdevice* device, const ALCint*
 std::unique_ptr<AlOutput> AlOutput::openDevice() {
   ALCdevice* device = nullptr;
   {
-    QuietStderr quiet;
+    [[maybe_unused]] QuietStderr quiet;
     device = alcOpenDevice(nullptr);
   }
   if (!device) return nullptr;
