@@ -57,6 +57,11 @@ if (typeof document !== 'undefined') {
   Module.firstFrame = function () {
     Module.firstFrameAt = performance.now();
     document.body.classList.add('playing');
+    // The offline copy once the game shows: on a first visit its worker fetches every file again, which
+    // would otherwise compete with the page's own fetches.
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('dreadhouse: no offline copy:', e); });
+    }
   };
   // The game ended (quit), did not load, or found no WebGL 2: the page says so instead of a frozen canvas.
   Module.gameOver = function (why) {
