@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/runtime/UiScene.h"
+#include "engine/sys/web/ReadAhead.h"
 #include "platforms/web/PageCanvas.h"
 
 namespace dh::web {
@@ -19,6 +20,7 @@ WebGame::WebGame(std::vector<KeyBinding> keys, std::future<HeadlessRuntime> load
 
 bool WebGame::start() {
   if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  sys::web::dropReadAhead();  // what the loader did not ask for
   try {
     rt_ = loading_.get();
   } catch (const SceneError& e) {

@@ -8,8 +8,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/core/PrefsFile.h"
 #include "engine/play/GameOptions.h"
 #include "engine/play/GameRuntime.h"
+#include "engine/sys/web/ReadAhead.h"
+#include "engine/ui/Font.h"
 #include "game/ScriptTable.h"
 #include "platforms/web/Inspection.h"
 #include "platforms/web/PageCanvas.h"
@@ -71,6 +74,9 @@ int main() {
   auto options = dh::parseGameOptions({}, DREADHOUSE_DATA_DIR, error);
   const dh::web::PageCanvas canvas = dh::web::fitCanvasToPage();
   options->size = {canvas.width, canvas.height};
+  // The files the loader asks for first, read while this thread is still free (see ReadAhead.h).
+  const std::string prefs = options->prefsPath.empty() ? dh::PrefsFile::defaultPath() : options->prefsPath;
+  dh::sys::web::readAhead({prefs, std::string(DREADHOUSE_DATA_DIR) + "/" + dh::ui::kFontFile, options->scenePath});
   // The scene loads first: making the WebGL context takes the page's thread the better part of a tenth
   // of a second.
   loading = dh::loadGameRuntime(dh::game::table().scripts, *options, *times);

@@ -18,15 +18,22 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/sys/Sys.h"
+#include "engine/sys/web/ReadAhead.h"
 
 namespace dh::sys {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::mutex aheadMutex;
+// By path, what the page's thread read ahead and nobody asked for yet: the text, or none for no file.
+std::map<std::string, std::optional<std::string>> ahead;
 
 // `fn()` on the page's thread, the calling thread waiting for it.
 template <class Fn>
@@ -105,11 +112,43 @@ Outcome writeHere(const std::string& path, std::string_view data) {
 }  // namespace
 
 ReadState readFile(const std::string& path, std::string& text, std::string& error) {
+  {
+    const std::lock_guard lock(aheadMutex);
+    if (const auto it = ahead.find(path); it != ahead.end()) {
+      const bool found = it->second.has_value();
+      if (found) text = std::move(*it->second);
+      ahead.erase(it);
+      return found ? ReadState::read : ReadState::missing;
+    }
+  }
   return onPageThread([&] { return readHere(path, text, error); });
 }
 
 Outcome writeFileAtomic(const std::string& path, std::string_view data) {
+  {
+    const std::lock_guard lock(aheadMutex);
+    ahead.erase(path);
+  }
   return onPageThread([&] { return writeHere(path, data); });
 }
+
+namespace web {
+
+void readAhead(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    std::string text, error;
+    const ReadState state = readHere(path, text, error);
+    if (state == ReadState::unreadable) continue;
+    const std::lock_guard lock(aheadMutex);
+    ahead.insert_or_assign(path, state == ReadState::read ? std::optional(std::move(text)) : std::nullopt);
+  }
+}
+
+void dropReadAhead() {
+  const std::lock_guard lock(aheadMutex);
+  ahead.clear();
+}
+
+}  // namespace web
 
 }  // namespace dh::sys
