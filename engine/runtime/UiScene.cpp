@@ -171,7 +171,8 @@ bool UiScene::setJoystick(Object& o, float horizontal, float vertical) {
   }
   syncScreen();
   const ui::Rect r = n->rect().onScreen();
-  const Vec2 at = r.center() + Vec2(horizontal, vertical) * (std::min(r.size().x, r.size().y) * 0.5f);
+  const Vec2 offset = ui::NodeJoystick::offsetFor(Vec2(horizontal, vertical));
+  const Vec2 at = r.center() + offset * (std::min(r.size().x, r.size().y) * 0.5f);
   if (stick.driver() == kSyntheticThumb) stick.drag(kSyntheticThumb, at);
   else stick.press(kSyntheticThumb, at);
   return true;

@@ -34,13 +34,18 @@ void NodeJoystick::release(int pointerId) {
   placeHandle();
 }
 
+Vec2 NodeJoystick::offsetFor(Vec2 value) {
+  const float length = glm::length(value);
+  if (length == 0) return value;
+  return value * ((kDeadZone + std::min(length, 1.0f) * (1 - kDeadZone)) / length);
+}
+
 void NodeJoystick::follow(Vec2 screenPos) {
   const Rect r = node_.rect().onScreen();
   const float radius = std::min(r.size().x, r.size().y) * 0.5f;
-  Vec2 v = radius > 0 ? (screenPos - r.center()) / radius : Vec2(0);
+  const Vec2 v = radius > 0 ? (screenPos - r.center()) / radius : Vec2(0);
   const float length = glm::length(v);
-  if (length > 1) v /= length;
-  value_ = v;
+  value_ = length > kDeadZone ? v * ((std::min(length, 1.0f) - kDeadZone) / (1 - kDeadZone) / length) : Vec2(0);
   placeHandle();
 }
 

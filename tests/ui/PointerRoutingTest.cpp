@@ -178,34 +178,50 @@ void expectNear(Vec2 got, Vec2 want) {
 
 TEST_F(JoystickTest, ThePressingPointerDrivesTheStickInsideTheUnitCircle) {
   expectNear(handleAt(), {300, 300});
-  ui.pointerDown(0, {350, 300});
-  expectNear(value(), {0.5f, 0});
-  expectNear(handleAt(), {350, 300});
+  ui.pointerDown(0, {350, 300});  // half the radius: past the dead zone's tenth, (0.5 - 0.1) / 0.9
+  expectNear(value(), {0.44444445f, 0});
+  expectNear(handleAt(), {344.44446f, 300});
   ui.pointerMove(0, {300, 600});  // far above: clamped to the circle
   expectNear(value(), {0, 1});
   expectNear(handleAt(), {300, 400});
   ui.pointerMove(0, {400, 400});
   expectNear(value(), {0.70710677f, 0.70710677f});
-  ui.pointerMove(0, {260, 240});
-  expectNear(value(), {-0.4f, -0.6f});
+  ui.pointerMove(0, {260, 240});  // (-0.4, -0.6) of the radius, its length less the dead zone
+  const Vec2 held{-0.38281109f, -0.57421663f};
+  expectNear(value(), held);
 
   ui.pointerDown(1, {390, 300});  // a second finger does not take the stick over
-  expectNear(value(), {-0.4f, -0.6f});
+  expectNear(value(), held);
   ui.pointerMove(1, {200, 200});
-  expectNear(value(), {-0.4f, -0.6f});
+  expectNear(value(), held);
   ui.pointerUp(1, {200, 200});
-  expectNear(value(), {-0.4f, -0.6f});
+  expectNear(value(), held);
 
   ui.pointerUp(0, {1000, 1000});  // released anywhere: back to rest
   expectNear(value(), {0, 0});
   expectNear(handleAt(), {300, 300});
 }
 
+// A thumb at rest is a pixel or a few off the centre: inside a tenth of the radius the body must not creep.
+TEST_F(JoystickTest, AThumbNearTheCentreGivesNothingAndTheValuesGrowFromZeroPastIt) {
+  ui.pointerDown(0, {301, 300});
+  expectNear(value(), {0, 0});
+  expectNear(handleAt(), {300, 300});
+  ui.pointerMove(0, {300, 290});
+  expectNear(value(), {0, 0});
+  ui.pointerMove(0, {300, 281});  // 0.19 of the radius: 0.1, no jump at the dead zone's edge
+  expectNear(value(), {0, -0.1f});
+  ui.pointerMove(0, {400, 300});
+  expectNear(value(), {1, 0});
+  ui.pointerMove(0, {293, 307});  // back inside
+  expectNear(value(), {0, 0});
+}
+
 TEST_F(JoystickTest, HandleRangeZeroKeepsTheHandleCentredAndScaleIsPixels) {
   ui.setScreenSize({960, 540});  // scale 0.5: centre (150, 150), radius 50 pixels
   ui.pointerDown(-1, {175, 150});
-  expectNear(value(), {0.5f, 0});
-  expectNear(handleAt(), {175, 150});
+  expectNear(value(), {0.44444445f, 0});
+  expectNear(handleAt(), {172.22223f, 150});
   stick.joystick()->setHandleRange(0);
   expectNear(handleAt(), {150, 150});
   ui.pointerMove(-1, {150, 100});

@@ -64,8 +64,8 @@ TEST_F(UiSceneTest, JoystickValuesReachTheScripts) {
   sim.run("joystick 1 1\nframes 1\nexpect MenuProbe.h ~= 0.70710678\nexpect MenuProbe.v ~= 0.70710678");
   sim.run("joystick 0 0\nframes 1\nexpect MenuProbe.h == 0\nexpect pos:Handle ~= 300 200 0");
 
-  ui.pointerDown(3, {300, 280});  // a thumb on the stick itself
-  sim.run("frames 1\nexpect MenuProbe.v ~= 0.8");
+  ui.pointerDown(3, {300, 280});  // a thumb on the stick itself, 0.8 of the radius: past the dead zone
+  sim.run("frames 1\nexpect MenuProbe.v ~= 0.7777778");
   sim.run("joystick 1 0\nframes 1\nexpect MenuProbe.h ~= 0");  // the thumb keeps the stick
   ui.pointerUp(3, {300, 280});
   sim.run("frames 1\nexpect MenuProbe.v == 0");
