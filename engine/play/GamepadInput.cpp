@@ -31,6 +31,12 @@ glm::vec2 GamepadInput::walk(const PadState& pad) {
   return {s.x, -s.y};
 }
 
+bool GamepadInput::inUse(const PadState& pad) {
+  for (const PadBinding& b : padBindings())
+    if (pad.*b.button) return true;
+  return outsideDeadZone(pad.left) != glm::vec2(0.0f) || outsideDeadZone(pad.right) != glm::vec2(0.0f);
+}
+
 std::vector<Key> GamepadInput::pressed(const PadState& pad) {
   std::vector<Key> out;
   for (const PadBinding& b : padBindings())

@@ -24,6 +24,9 @@ class GamepadInput {
   std::vector<Key> pressed(const PadState& pad);
   // The left stick as the keyboard's stick: x right, y forward.
   static glm::vec2 walk(const PadState& pad);
+  // Whether the pad is being played: a button held or a stick past its dead zone (the key hints then
+  // show its buttons).
+  static bool inUse(const PadState& pad);
 
  private:
   PadState last_;

@@ -83,7 +83,9 @@ int playInWindow(const GameTable& game, const GameOptions& options, std::chrono:
     events = mouseLook.filter(events);
     glm::vec2 axes = input.keyAxes();
     std::vector<Key> padPresses;
+    bool padUsed = false;
     if (const std::optional<PadState> state = window->gamepad()) {
+      padUsed = GamepadInput::inUse(*state);
       const Vec2 view = Vec2(window->framebufferSize());
       for (const InputEvent& e : pad.events(*state, view * 0.5f, view.y, dt)) events.push_back(e);
       if (axes == glm::vec2(0.0f)) axes = GamepadInput::walk(*state);
@@ -91,6 +93,8 @@ int playInWindow(const GameTable& game, const GameOptions& options, std::chrono:
     }
     router.route(events, axes);
     for (const Key key : padPresses) router.pressKey(key);
+    // After routing: the pad's look drag goes as the mouse's, and a mouse press shows the keys' hints.
+    if (padUsed) rt.ui->system().showPadHints();
     if (minimised) continue;
     rt->frame(dt);
     view.draw(rt, {0, size.x, size.y}, clock);

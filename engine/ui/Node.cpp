@@ -91,8 +91,9 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
     slider_ = std::make_unique<NodeSlider>(min, max, r.number("value", min), r.string("handle", ""));
   }
   if (const auto* c = component(object, "keyHint")) {
-    [[maybe_unused]] const ComponentReader noKeys(*c, "keyHint", {});  // it has none of its own
+    ComponentReader r(*c, "keyHint", {"pad"});
     keyHint_ = true;
+    padHint_ = r.boolean("pad", false);
   }
   if (const auto* c = component(object, "joystick")) {
     ComponentReader r(*c, "joystick", {"handleRange", "handle"});
@@ -101,7 +102,7 @@ Node::Node(System& system, Node* parent, const nlohmann::json& object, int drawO
 }
 
 bool Node::shown() const {
-  if (keyHint_ && !system_.keyHintsShown()) return false;
+  if (keyHint_ && !(padHint_ ? system_.padHintsShown() : system_.keyHintsShown())) return false;
   return !shown_ || shown_();
 }
 

@@ -33,8 +33,10 @@ class Node {
   void setShownQuery(std::function<bool()> query) { shown_ = std::move(query); }
   bool shown() const;
   // A key hint (`"keyHint": {}`): the key that presses the button it lies on, drawn only while the
-  // screen is played by keys and mouse (System::keyHintsShown).
+  // screen is played by keys and mouse (System::keyHintsShown); with `"pad": true`, the gamepad's button
+  // that does, drawn only while it is played by a gamepad (System::padHintsShown).
   bool keyHint() const { return keyHint_; }
+  bool padHint() const { return padHint_; }
 
   // Set by the engine when the object carries scripts that hear pointer presses (the touch-look field):
   // such a node takes the presses that land on it or on its children, like a widget does.
@@ -72,6 +74,7 @@ class Node {
   std::optional<Vec2> canvasSize_;
   bool hearsPointers_ = false;
   bool keyHint_ = false;
+  bool padHint_ = false;
   std::function<bool()> shown_;
   NodeRect rect_;
   std::unique_ptr<NodeImage> image_;

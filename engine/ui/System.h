@@ -36,11 +36,14 @@ class System {
   Vec2 screenSize() const { return screen_; }
   const Font& font() const { return *font_; }
 
-  // Key hints are shown while the screen is played by keys and mouse: a touch hides them, a press of
-  // the mouse (or, through showKeyHints, a key) shows them again. They start shown; they stay as they
-  // are when the scene changes.
-  bool keyHintsShown() const { return keyHintsShown_; }
-  void showKeyHints(bool shown) { keyHintsShown_ = shown; }
+  // The hints follow the device last used: the keys' while the screen is played by keys and mouse, the
+  // pad's while by a gamepad, none once it is touched. A touch hides them, a press of the mouse (or,
+  // through showKeyHints, a key) shows the keys' again, showPadHints the pad's. The keys' are shown at
+  // the start; whichever are shown stay so when the scene changes.
+  bool keyHintsShown() const { return hints_ == Hints::Keys; }
+  bool padHintsShown() const { return hints_ == Hints::Pad; }
+  void showKeyHints(bool shown) { hints_ = shown ? Hints::Keys : Hints::None; }
+  void showPadHints() { hints_ = Hints::Pad; }
 
   void setOperationHandler(OperationHandler handler) { onOperation_ = std::move(handler); }
   void runOperation(Node& node, const std::string& op);
@@ -68,7 +71,7 @@ class System {
   std::shared_ptr<const Font> font_;
   std::vector<std::unique_ptr<Node>> nodes_;
   Vec2 screen_{1920, 1080};
-  bool keyHintsShown_ = true;
+  enum class Hints { None, Keys, Pad } hints_ = Hints::Keys;
   OperationHandler onOperation_;
   PointerInput input_;
   std::map<int, Node*> pressed_;  // pointer id -> the node that took its press

@@ -1,10 +1,11 @@
 // The house's HUD for each hand and each screen: the key hints at the buttons while the game is played
-// by keys and mouse and none once the screen is touched; the left-handed layout and the stick's size
-// and opacity stored and applied; nothing of the HUD over anything else or off the screen, on a 4:3 or a
-// 16:9 window or a landscape phone, for either hand.
+// by keys and mouse, the gamepad's buttons while by a gamepad, and none once the screen is touched; the left-handed
+// layout and the stick's size and opacity stored and applied; nothing of the HUD over anything else or off the screen,
+// on a 4:3 or a 16:9 window or a landscape phone, for either hand.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,35 @@ TEST_F(Hud, EveryKeyedButtonShowsItsKeyWhilePlayedByKeysAndNoneOnceTheScreenIsTo
   EXPECT_EQ(shownHints().size(), 2u) << "a key shows them again (the pause's and the sit button's)";
   ASSERT_TRUE(sim.run("pointer 0 down 640 360\npointer 0 up\npointer mouse down 640 360\npointer mouse up"));
   EXPECT_EQ(shownHints().size(), 2u) << "and so does the mouse";
+}
+
+// While a gamepad is played, the buttons it presses name its buttons (A the hand, Start the pause, the
+// shoulders sitting and the lamp) instead of the keys; the potions, which it has no button for, name none.
+TEST_F(Hud, AGamepadInUseShowsItsButtonsAndAKeyTheKeysAgain) {
+  const std::map<Key, std::string> padButtons = {{Key::E, "A"}, {Key::Escape, "Start"}, {Key::C, "LB"}, {Key::F, "RB"}};
+  playWithEverythingShown();
+  sim.ui().system().showPadHints();
+  std::set<std::string> named;
+  for (const auto& n : sim.ui().system().nodes()) {
+    if (!n->keyHint() || !n->shown()) continue;
+    ASSERT_TRUE(n->padHint()) << "no key is named while the pad is played: " << n->text()->text();
+    const ui::Node* button = buttonOf(*n);
+    ASSERT_NE(button, nullptr) << "a pad hint lies on a button";
+    const std::optional<Key> key = keyOf(*button);
+    ASSERT_TRUE(key && padButtons.count(*key)) << button->button()->op;
+    EXPECT_EQ(n->text()->text(), padButtons.at(*key)) << button->button()->op;
+    named.insert(padButtons.at(*key));
+  }
+  EXPECT_EQ(named, (std::set<std::string>{"A", "Start", "LB", "RB"}));
+  EXPECT_EQ(shownHints().size(), 4u) << "the hand, the pause, sitting and the lamp";
+
+  InputRouter router(sim.ui(), simGame().keys);
+  router.route({{.kind = InputKind::KeyDown, .key = Key::W}, {.kind = InputKind::KeyUp, .key = Key::W}}, {0, 0});
+  EXPECT_EQ(shownHints().size(), 7u) << "a key names the keys again";
+  for (const ui::Node* hint : shownHints()) EXPECT_FALSE(hint->padHint());
+  sim.ui().system().showPadHints();
+  ASSERT_TRUE(sim.run("pointer 0 down 640 360\npointer 0 up"));
+  EXPECT_TRUE(shownHints().empty()) << "a touch hides the pad's too";
 }
 
 TEST_F(Hud, KeyNamesFollowTheLanguage) {

@@ -1,5 +1,5 @@
 // The gamepad's right stick as a drag on the look field: a share of the screen's height a second at
-// full tilt, whatever the frame rate, and let go inside the dead zone.
+// full tilt, whatever the frame rate, and let go inside the dead zone; what counts as the pad in use.
 #include <gtest/gtest.h>
 
 #include "engine/play/GamepadInput.h"
@@ -39,6 +39,22 @@ TEST(GamepadInput, TheLeftStickWalksForwardWhenPushedUp) {
   EXPECT_EQ(GamepadInput::walk({.left = {0, -1}}), glm::vec2(0, 1));
   EXPECT_EQ(GamepadInput::walk({.left = {0.5f, 0.2f}}), glm::vec2(0.5f, -0.2f));
   EXPECT_EQ(GamepadInput::walk({.left = {0.1f, -0.05f}}), glm::vec2(0)) << "dead zone";
+}
+
+TEST(GamepadInput, IsInUseWhileAButtonIsHeldOrAStickIsPastItsDeadZone) {
+  const std::pair<PadState, bool> cases[] = {
+      {{}, false},
+      {{.left = {0.1f, -0.05f}, .right = {0, 0.14f}}, false},  // resting sticks
+      {{.left = {0, -0.5f}}, true},
+      {{.right = {0.3f, 0}}, true},
+      {{.hand = true}, true},
+      {{.pause = true}, true},
+      {{.sit = true}, true},
+      {{.lamp = true}, true},
+  };
+  for (const auto& [pad, used] : cases)
+    EXPECT_EQ(GamepadInput::inUse(pad), used) << pad.left.x << "," << pad.left.y << " " << pad.right.x << ","
+                                              << pad.right.y << " " << pad.hand << pad.pause << pad.sit << pad.lamp;
 }
 
 }  // namespace
