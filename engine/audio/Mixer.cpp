@@ -7,14 +7,21 @@
 
 namespace dh::audio {
 
+namespace {
+
+std::unique_ptr<AlOutput> openDevice(Mixer::Output& output) {
+  std::unique_ptr<AlOutput> al = AlOutput::openDevice();
+  output = al ? Mixer::Output::Device : Mixer::Output::Silent;
+  if (!al) std::cerr << "audio: no sound device could be opened; playing on without sound\n";
+  return al;
+}
+
+}  // namespace
+
 std::unique_ptr<Mixer> Mixer::create(Output output) {
   std::unique_ptr<AlOutput> al;
   if (output == Output::Device) {
-    al = AlOutput::openDevice();
-    if (!al) {
-      std::cerr << "audio: no sound device could be opened; playing on without sound\n";
-      output = Output::Silent;
-    }
+    al = openDevice(output);
   } else if (output == Output::Loopback) {
     al = AlOutput::openLoopback(kLoopbackRate);
     if (!al) throw std::runtime_error("audio: this OpenAL has no loopback device");
@@ -39,7 +46,7 @@ void Mixer::clear() {
 }
 
 void Mixer::prefetch(std::string_view clipName) {
-  if (al_) clips_.readyClip(clipName);
+  if (al_ || output_ == Output::DeviceAtFirstPresent) clips_.readyClip(clipName);
 }
 
 void Mixer::setListener(Vec3 position, Quat rotation) {
@@ -51,6 +58,7 @@ void Mixer::advance(float realDt) {
 }
 
 void Mixer::present() {
+  if (output_ == Output::DeviceAtFirstPresent) al_ = openDevice(output_);
   if (!al_) return;
   for (std::size_t i = 0; i < sources_.size(); ++i) al_->follow(i, *sources_[i], clips_);
 }

@@ -22,7 +22,11 @@ class AlOutput;
 class Mixer {
  public:
   enum class Output {
-    Device,    // the default OpenAL device
+    Device,  // the default OpenAL device
+    // The default device, opened by the first present() on the thread that plays the frames: in a
+    // browser every OpenAL call is made on the page's thread, and a loading thread opening it there
+    // waited for that thread to be free (a tenth of a second and more while it makes the renderer).
+    DeviceAtFirstPresent,
     Silent,    // no output
     Loopback,  // OpenAL rendering into the caller's buffer on request (tests that listen)
   };
@@ -33,7 +37,8 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // What is really heard: Silent after a Device mixer found no device.
+  // What is really heard: Silent after a Device mixer found no device (a DeviceAtFirstPresent one is
+  // either once it has presented).
   Output output() const { return output_; }
 
   // A source lives until clear(). Throws std::out_of_range for a clip name the library lacks.

@@ -13,6 +13,7 @@ HeadlessRuntime makeGameRuntime(const std::vector<const ScriptType*>& types, con
   h.runtime.seed = options.seed;
   h.runtime.screen = Vec2(options.size);
   h.soundDevice = playing;
+  h.soundDeviceLater = options.soundDeviceLater;
   return makeHeadlessRuntime(types, std::move(h));
 }
 

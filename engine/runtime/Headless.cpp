@@ -16,7 +16,9 @@ std::shared_ptr<const ui::Font> gameFont() {
 
 audio::Mixer::Output soundOutput(const HeadlessOptions& o) {
   using Output = audio::Mixer::Output;
-  return o.soundLoopback ? Output::Loopback : o.soundDevice ? Output::Device : Output::Silent;
+  if (o.soundLoopback) return Output::Loopback;
+  if (!o.soundDevice) return Output::Silent;
+  return o.soundDeviceLater ? Output::DeviceAtFirstPresent : Output::Device;
 }
 
 }  // namespace

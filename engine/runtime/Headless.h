@@ -10,8 +10,9 @@ namespace dh {
 
 struct HeadlessOptions {
   Runtime::Options runtime;
-  bool soundDevice = false;    // play through the sound device instead of keeping sound silent
-  bool soundLoopback = false;  // tests that listen: the mix is rendered on request (before soundDevice)
+  bool soundDevice = false;       // play through the sound device instead of keeping sound silent
+  bool soundDeviceLater = false;  // the device opens at the first frame (Mixer::Output::DeviceAtFirstPresent)
+  bool soundLoopback = false;     // tests that listen: the mix is rendered on request (before soundDevice)
 };
 
 class PhysicsScene;

@@ -1,6 +1,6 @@
-// The game's own path to the sound device (HeadlessOptions::soundDevice), run by ctest twice: with
-// OpenAL's null driver (a device that plays nothing: the path `make play` takes on a machine without a
-// sound card set up that way) and with no usable driver at all (the silent fallback).
+// The game's own path to the sound device (HeadlessOptions::soundDevice), run by ctest under two driver
+// settings: OpenAL's null driver (a device that plays nothing: the path `make play` takes on a machine
+// without a sound card set up that way) and no usable driver at all (the silent fallback).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,16 +44,31 @@ TEST(SoundDevice, TheNullDriverIsADevice) {
   EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::Device);
 }
 
+// The browser's way: the device opened by the first frame, not while the scene loads.
+TEST(SoundDevice, ADeviceOpenedAtTheFirstFrameIsTheSameDevice) {
+  ASSERT_STREQ(std::getenv("ALSOFT_DRIVERS"), "null") << "run by ctest with ALSOFT_DRIVERS=null";
+  testing::internal::CaptureStderr();
+  SoundRoom room = SoundRoom::gamePath(true, true);
+  EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::DeviceAtFirstPresent) << "nothing opened by the load";
+  expectTheStateIsKept(room);
+  EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::Device);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the clips asked for while loading
+  room.run(0.2f);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(SoundDevice, WithoutOneTheGameRunsSilentAndSaysSoOnce) {
   ASSERT_STREQ(std::getenv("ALSOFT_DRIVERS"), "no_such_driver") << "run by ctest with no usable driver";
-  testing::internal::CaptureStderr();
-  SoundRoom room = SoundRoom::gamePath(true);
-  room.rt().load();  // a reload opens nothing again
-  expectTheStateIsKept(room);
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_NE(said.find("no sound device"), std::string::npos) << said;
-  EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::Silent);
+  for (const bool later : {false, true}) {
+    testing::internal::CaptureStderr();
+    SoundRoom room = SoundRoom::gamePath(true, later);
+    room.rt().load();  // a reload opens nothing again
+    expectTheStateIsKept(room);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("no sound device"), std::string::npos) << said;
+    EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::Silent) << (later ? "opened at the first frame" : "");
+  }
 }
 
 }  // namespace

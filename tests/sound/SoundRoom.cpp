@@ -52,10 +52,11 @@ SoundRoom::SoundRoom(audio::Mixer::Output output)
         return rt;
       }()) {}
 
-SoundRoom SoundRoom::gamePath(bool soundDevice) {
+SoundRoom SoundRoom::gamePath(bool soundDevice, bool deviceLater) {
   HeadlessOptions options;
   options.runtime.scenePath = kScene;
   options.soundDevice = soundDevice;
+  options.soundDeviceLater = deviceLater;
   return SoundRoom(makeHeadlessRuntime(kTypes, options));
 }
 

@@ -17,7 +17,7 @@ class SoundRoom {
  public:
   explicit SoundRoom(audio::Mixer::Output output);
   // The runtime as the game and the runner make it (every subsystem), silent or on the sound device.
-  static SoundRoom gamePath(bool soundDevice);
+  static SoundRoom gamePath(bool soundDevice, bool deviceLater = false);
 
   Runtime& rt() { return *rt_; }
   audio::Mixer& mixer() { return sound_->mixer(); }
