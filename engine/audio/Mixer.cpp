@@ -45,8 +45,13 @@ void Mixer::clear() {
   sources_.clear();
 }
 
+void Mixer::openOnFirstUse() {
+  if (output_ == Output::DeviceOnFirstUse) al_ = openDevice(output_);
+}
+
 void Mixer::prefetch(std::string_view clipName) {
-  if (al_ || output_ == Output::DeviceAtFirstPresent) clips_.readyClip(clipName);
+  openOnFirstUse();
+  if (al_) clips_.readyClip(clipName);
 }
 
 void Mixer::setListener(Vec3 position, Quat rotation) {
@@ -58,7 +63,7 @@ void Mixer::advance(float realDt) {
 }
 
 void Mixer::present() {
-  if (output_ == Output::DeviceAtFirstPresent) al_ = openDevice(output_);
+  openOnFirstUse();
   if (!al_) return;
   for (std::size_t i = 0; i < sources_.size(); ++i) al_->follow(i, *sources_[i], clips_);
 }

@@ -23,10 +23,11 @@ class Mixer {
  public:
   enum class Output {
     Device,  // the default OpenAL device
-    // The default device, opened by the first present() on the thread that plays the frames: in a
-    // browser every OpenAL call is made on the page's thread, and a loading thread opening it there
-    // waited for that thread to be free (a tenth of a second and more while it makes the renderer).
-    DeviceAtFirstPresent,
+    // The default device, opened by the first prefetch() or present(): a scene's sources ask for their
+    // clips at the end of its load. In a browser every OpenAL call is made on the page's thread; opened
+    // at the start of the load, the loading thread waited for that thread while it made the renderer
+    // (a tenth of a second and more), where at the end of the load that thread is free.
+    DeviceOnFirstUse,
     Silent,    // no output
     Loopback,  // OpenAL rendering into the caller's buffer on request (tests that listen)
   };
@@ -37,8 +38,8 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // What is really heard: Silent after a Device mixer found no device (a DeviceAtFirstPresent one is
-  // either once it has presented).
+  // What is really heard: Silent after a Device mixer found no device (a DeviceOnFirstUse one is
+  // either once it has been used).
   Output output() const { return output_; }
 
   // A source lives until clear(). Throws std::out_of_range for a clip name the library lacks.
@@ -68,6 +69,7 @@ class Mixer {
 
  private:
   Mixer(Output output, std::unique_ptr<AlOutput> al);
+  void openOnFirstUse();
 
   Output output_;
   std::unique_ptr<AlOutput> al_;  // null when silent

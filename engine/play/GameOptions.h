@@ -24,8 +24,9 @@ struct GameOptions {
   int frames = 1;          // screenshot: frames run before the picture (after the script)
   std::string scriptPath;  // screenshot: a scenario run first
   bool timings = false;    // play and benchmark: the start-up's steps on stderr at the first frame
-  // Not of the command line: the sound device opens at the first frame instead of while the scene loads
-  // (the browser build, where every OpenAL call is made on the page's thread).
+  // Not of the command line: the sound device opens at the end of the scene's load instead of at its
+  // start (the browser build, where every OpenAL call is made on the page's thread; see
+  // audio::Mixer::Output::DeviceOnFirstUse).
   bool soundDeviceLater = false;
 };
 

@@ -18,7 +18,7 @@ audio::Mixer::Output soundOutput(const HeadlessOptions& o) {
   using Output = audio::Mixer::Output;
   if (o.soundLoopback) return Output::Loopback;
   if (!o.soundDevice) return Output::Silent;
-  return o.soundDeviceLater ? Output::DeviceAtFirstPresent : Output::Device;
+  return o.soundDeviceLater ? Output::DeviceOnFirstUse : Output::Device;
 }
 
 }  // namespace

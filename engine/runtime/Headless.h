@@ -11,7 +11,7 @@ namespace dh {
 struct HeadlessOptions {
   Runtime::Options runtime;
   bool soundDevice = false;       // play through the sound device instead of keeping sound silent
-  bool soundDeviceLater = false;  // the device opens at the first frame (Mixer::Output::DeviceAtFirstPresent)
+  bool soundDeviceLater = false;  // the device opens when first used (Mixer::Output::DeviceOnFirstUse)
   bool soundLoopback = false;     // tests that listen: the mix is rendered on request (before soundDevice)
 };
 

@@ -74,7 +74,7 @@ int main() {
   auto options = dh::parseGameOptions({}, DREADHOUSE_DATA_DIR, error);
   const dh::web::PageCanvas canvas = dh::web::fitCanvasToPage();
   options->size = {canvas.width, canvas.height};
-  options->soundDeviceLater = true;  // opened by the frames, on this thread, not by the loader waiting for it
+  options->soundDeviceLater = true;  // opened once this thread is free to answer the loader
   // The files the loader asks for first, read while this thread is still free (see ReadAhead.h).
   const std::string prefs = options->prefsPath.empty() ? dh::PrefsFile::defaultPath() : options->prefsPath;
   dh::sys::web::readAhead({prefs, std::string(DREADHOUSE_DATA_DIR) + "/" + dh::ui::kFontFile, options->scenePath});

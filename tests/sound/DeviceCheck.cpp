@@ -44,14 +44,15 @@ TEST(SoundDevice, TheNullDriverIsADevice) {
   EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::Device);
 }
 
-// The browser's way: the device opened by the first frame, not while the scene loads.
-TEST(SoundDevice, ADeviceOpenedAtTheFirstFrameIsTheSameDevice) {
+// The browser's way: the device opened when first used, by the scene's sources at the end of its load.
+TEST(SoundDevice, ADeviceOpenedOnFirstUseIsTheSameDevice) {
   ASSERT_STREQ(std::getenv("ALSOFT_DRIVERS"), "null") << "run by ctest with ALSOFT_DRIVERS=null";
   testing::internal::CaptureStderr();
+  const auto unused = audio::Mixer::create(audio::Mixer::Output::DeviceOnFirstUse);
+  EXPECT_EQ(unused->output(), audio::Mixer::Output::DeviceOnFirstUse) << "nothing opened until used";
   SoundRoom room = SoundRoom::gamePath(true, true);
-  EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::DeviceAtFirstPresent) << "nothing opened by the load";
+  EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::Device) << "opened by the load's sources";
   expectTheStateIsKept(room);
-  EXPECT_EQ(room.mixer().output(), audio::Mixer::Output::Device);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the clips asked for while loading
   room.run(0.2f);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
