@@ -77,10 +77,11 @@ OutputTarget WarmUp::target(const PageCanvas& canvas) {
 
 void WarmUp::beforeScene(GameView& view, const PageCanvas& canvas) {
   if (lightCounts_) return;
-  // The programs first, one a frame while the scene loads (the loader's file reads go through this
-  // thread), so that the GPU builds them then rather than after; the made-up scene needs them warm to be
-  // drawn at all.
-  if (view.warmUp(target(canvas))) return;
+  // The programs first, all at once as the scene starts loading (the loader hardly needs this thread
+  // then: its first files are read ahead, its sound device opens at the end), so that the GPU builds
+  // them early rather than one a frame; the made-up scene needs them warm to be drawn at all.
+  const OutputTarget out = target(canvas);
+  while (view.warmUp(out)) {}
   lightCounts_ = true;
   drawLightCounts(view, madeUpScene(RenderFrame{}.quality), target(canvas), 0, kSpotsWhileLoading);
   glFlush();

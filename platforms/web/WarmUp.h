@@ -30,7 +30,7 @@ class WarmUp {
   WarmUp& operator=(const WarmUp&) = delete;
   ~WarmUp();
 
-  // While the scene loads (once; later calls do nothing): the light counts in the made-up scene.
+  // While the scene loads (once; later calls do nothing): the programs, then the made-up scene.
   void beforeScene(GameView& view, const PageCanvas& canvas);
   // Once it has loaded, each browser frame: the first call draws the game as it is (stepped once by the
   // caller), the later ones look at the fence. True once the GPU has finished all (from then on, at once),
