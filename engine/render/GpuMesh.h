@@ -24,7 +24,8 @@ struct GpuMesh {
   void draw() const;
 };
 
-// A unit normal as the four signed 10-10-10-2 normalised components of GL_INT_2_10_10_10_REV.
-std::uint32_t packNormal(glm::vec3 n);
+// A unit normal as the four signed 10-10-10-2 normalised components of GL_INT_2_10_10_10_REV, with
+// `alongV` (the face is longer along v: SceneVertex's uv.z) as the fourth, read as 1 or 0.
+std::uint32_t packNormal(glm::vec3 n, bool alongV = false);
 
 }  // namespace dh

@@ -13,8 +13,8 @@ namespace dh::shaders {
 // The per-material tables (kSurface, kMapping, MATERIALS) come first, written from Materials.h.
 const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec3 a_uv;
+layout(location = 1) in vec4 a_normal;  // w: 1 where the face is longer along v than along u
+layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_glow;
 
@@ -38,10 +38,10 @@ void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   int material = clamp(int(a_glow.a * 255.0 + 0.5), 0, MATERIALS - 1);
   v_world = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
+  v_normal = u_normalMatrix * a_normal.xyz;
   // Grain and boards follow the face's length where the material asks for it.
   vec2 mapping = kMapping[material];
-  v_uv = mix(a_uv.xy, a_uv.yx, mapping.y * a_uv.z) * mapping.x;
+  v_uv = mix(a_uv, a_uv.yx, mapping.y * a_normal.w) * mapping.x;
   v_layer = float(material);
   // Authored colours are sRGB: light them in linear terms.
   vec4 surface = kSurface[material];

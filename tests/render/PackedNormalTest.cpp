@@ -1,5 +1,5 @@
 // Normals as the GPU reads them back from GL_INT_2_10_10_10_REV: each component a signed 10-bit field,
-// normalised, x in the lowest bits.
+// normalised, x in the lowest bits, and the face's along-v mark in the 2-bit fourth.
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -18,6 +18,13 @@ float field(std::uint32_t packed, int shift) {
   return glm::max(static_cast<float>(v) / 511.0f, -1.0f);
 }
 
+// The fourth, a signed normalised 2-bit field.
+float fourth(std::uint32_t packed) {
+  std::int32_t v = static_cast<std::int32_t>(packed >> 30);
+  if (v >= 2) v -= 4;
+  return glm::max(static_cast<float>(v), -1.0f);
+}
+
 TEST(PackedNormalTest, ReadsBackAsTheNormalWithinAThousandth) {
   const glm::vec3 normals[] = {{1, 0, 0},
                                {0, -1, 0},
@@ -31,6 +38,12 @@ TEST(PackedNormalTest, ReadsBackAsTheNormalWithinAThousandth) {
     const glm::vec3 back(field(packed, 0), field(packed, 10), field(packed, 20));
     EXPECT_LE(glm::length(back - n), 2e-3f);
     EXPECT_EQ(packed >> 30, 0u) << "the fourth field stays 0";
+    // The face's along-v mark rides in the fourth field, a signed normalised 2-bit value, without
+    // touching the normal.
+    const std::uint32_t marked = packNormal(n, true);
+    EXPECT_EQ(marked & 0x3fffffffu, packed);
+    EXPECT_EQ(fourth(marked), 1.0f);
+    EXPECT_EQ(fourth(packed), 0.0f);
   }
 }
 
