@@ -40,19 +40,22 @@ std::string fixed(double value, int decimals) {
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// The peak resident memory of this process in MiB, from /proc (0 where there is none).
-double peakResidentMiB() {
-  std::ifstream status("/proc/self/status");
+// The number after `field` in a /proc status file (0 where there is none).
+double statusField(const std::filesystem::path& file, const std::string& field) {
+  std::ifstream status(file);
   std::string key;
-  double kib = 0;
+  double value = 0;
   while (status >> key) {
-    if (key == "VmHWM:") {
-      status >> kib;
+    if (key == field) {
+      status >> value;
       break;
     }
   }
-  return kib / 1024.0;
+  return value;
 }
+
+// The peak resident memory of this process in MiB, from /proc (0 where there is none).
+double peakResidentMiB() { return statusField("/proc/self/status", "VmHWM:") / 1024.0; }
 
 // How often this process's threads have gone to sleep so far (their voluntary context switches): the
 // issuing thread's apart from the others'. Each sleep is a hand-over between the issuing thread and
@@ -72,15 +75,7 @@ Sleeps sleepsSoFar() {
   const std::string self = std::to_string(::getpid());
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-    std::ifstream status(task.path() / "status");
-    std::string key;
-    long count = 0;
-    while (status >> key) {
-      if (key == "voluntary_ctxt_switches:") {
-        status >> count;
-        break;
-      }
-    }
+    const auto count = static_cast<long>(statusField(task.path() / "status", "voluntary_ctxt_switches:"));
     (task.path().filename() == self ? sleeps.issuing : sleeps.others) += count;
   }
   return sleeps;
