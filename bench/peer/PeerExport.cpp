@@ -23,10 +23,6 @@
 
 namespace {
 
-// As the benchmark: its path's length, the blocks it draws lit and then flat, the logic's step.
-constexpr int kPathFrames = 600;
-constexpr int kBlockFrames = 60;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Per frame: the camera (position, forward, up, vertical fov, near, far, floor) and the lights,
 // each (type: 0 point, 1 spot; position, direction, colour, intensity, range, cone angle).
 constexpr int kLightFloats = 13;
@@ -70,13 +66,13 @@ int main(int argc, char** argv) {
   dh::SceneView view;
   dh::RenderFrame frame;
   std::vector<dh::CarriedLight> carried;
-  rt->frame(kFrameSeconds);
+  rt->frame(dh::kBenchmarkStep);
   view.build(*rt, frame, rt->gameTime(), &carried);
   if (!frame.statics) {
     std::cerr << "peer-export: the scene has no static meshes\n";
     return 1;
   }
-  const std::vector<dh::CameraView> path = dh::benchmarkPath(frame, kPathFrames);
+  const std::vector<dh::CameraView> path = dh::benchmarkPath(frame, dh::kBenchmarkFrames);
   if (path.empty()) {
     std::cerr << "peer-export: the scene has no floor to walk\n";
     return 1;
@@ -91,17 +87,15 @@ int main(int argc, char** argv) {
   dh::peer::PeerScene scene(occlusion);
   scene.addStatics(*frame.statics);
   std::vector<float> cameras, lights;
-  for (int first = 0; first < kPathFrames; first += kBlockFrames) {
-    for (int i = first; i < std::min(first + kBlockFrames, kPathFrames); ++i) {
-      rt->frame(kFrameSeconds);
+  for (int first = 0; first < dh::kBenchmarkFrames; first += dh::kBenchmarkBlock) {
+    for (int i = first; i < std::min(first + dh::kBenchmarkBlock, dh::kBenchmarkFrames); ++i) {
+      rt->frame(dh::kBenchmarkStep);
       view.build(*rt, frame, rt->gameTime(), &carried);
       frame.camera = path[static_cast<std::size_t>(i)];
       dh::carryLights(carried, frame.camera, rt->floors(), frame.lights);
       if (i == 0) scene.addMoving(frame.meshes);
-      // Past the fog's end all is the clear colour: the renderer culls there, so the peer's camera ends there.
-      const float farPlane =
-          frame.fog.color == frame.clearColor ? std::min(frame.camera.farPlane, frame.fog.end) : frame.camera.farPlane;
-      putCamera(frame.camera, farPlane, cameras);
+      // The renderer culls where nothing would show, so the peer's camera ends there.
+      putCamera(frame.camera, dh::visibleFarPlane(frame), cameras);
       const dh::Frustum seen(dh::projectionMatrix(frame.camera, aspect) * dh::viewMatrix(frame.camera));
       const std::vector<int> chosen = dh::selectLights(frame, seen, maxLights);
       for (int slot = 0; slot < maxLights; ++slot) {
@@ -113,12 +107,13 @@ int main(int argc, char** argv) {
       }
     }
     // The flat block's frames: the logic runs on meanwhile.
-    for (int i = first; i < std::min(first + kBlockFrames, kPathFrames); ++i) rt->frame(kFrameSeconds);
+    for (int i = first; i < std::min(first + dh::kBenchmarkBlock, dh::kBenchmarkFrames); ++i)
+      rt->frame(dh::kBenchmarkStep);
   }
 
   std::ofstream file(argv[1], std::ios::binary);
   dh::peer::VariantWriter out(file);
-  const int header[] = {1, sceneSize.x, sceneSize.y, options->size.x, options->size.y, kPathFrames, maxLights};
+  const int header[] = {1, sceneSize.x, sceneSize.y, options->size.x, options->size.y, dh::kBenchmarkFrames, maxLights};
   out.ints(header);
   const float mood[] = {frame.ambient.r,   frame.ambient.g,   frame.ambient.b, frame.fog.color.r,
                         frame.fog.color.g, frame.fog.color.b, frame.fog.start, frame.fog.end};

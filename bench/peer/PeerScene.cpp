@@ -80,9 +80,8 @@ void PeerScene::append(const MeshInstance& instance, bool inWorld, Mesh& mesh) {
 void PeerScene::addStatics(std::span<const MeshInstance> statics) {
   std::map<std::tuple<int, int, int>, int> chunks;  // floor, square of ground: its mesh
   for (const MeshInstance& m : statics) {
-    const glm::vec3 centre = m.worldCentre();
-    const std::tuple<int, int, int> key{m.floor, static_cast<int>(std::floor(centre.x / StaticBatches::kChunkSize)),
-                                        static_cast<int>(std::floor(centre.z / StaticBatches::kChunkSize))};
+    const glm::ivec2 chunk = StaticBatches::chunkOf(m.worldCentre());
+    const std::tuple<int, int, int> key{m.floor, chunk.x, chunk.y};
     const auto [it, added] = chunks.try_emplace(key, static_cast<int>(meshes_.size()));
     if (added) {
       meshes_.emplace_back();

@@ -26,10 +26,6 @@ namespace dh {
 
 namespace {
 
-constexpr int kPathFrames = 600;
-constexpr int kBlockFrames = 60;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
 using Clock = std::chrono::steady_clock;
 
 std::string fixed(double value, int decimals) {
@@ -109,7 +105,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   }
 
   // The first frame as the player gets it: the scene's own camera (the menu).
-  rt->frame(kFrameSeconds);
+  rt->frame(kBenchmarkStep);
   view.draw(rt, output, rt->gameTime());
   glFinish();
   const double startMs = secondsSince(started) * 1000.0;
@@ -118,7 +114,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   // The menu's next frames, as the game draws them, one more program compiled ahead each, until the
   // 3-D view shows behind the menu.
   while (!view.stats().scene.drawn) {
-    rt->frame(kFrameSeconds);
+    rt->frame(kBenchmarkStep);
     view.draw(rt, output, rt->gameTime());
   }
   glFinish();
@@ -130,7 +126,7 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   while (view.warmUp(output)) {}
   const double programsMs = secondsSince(started) * 1000.0;
 
-  const std::vector<CameraView> path = benchmarkPath(view.lastFrame(), kPathFrames);
+  const std::vector<CameraView> path = benchmarkPath(view.lastFrame(), kBenchmarkFrames);
   // The path is drawn in blocks, each block lit and then again flat, so that a load that comes and
   // goes weighs on both alike. A block's first frame is not timed: it still waits for the other
   // shading's last frame.
@@ -139,14 +135,14 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
   Sleeps litSleeps, flatSleeps;
   RenderStats litStats;
   FrameInFlight inFlight;
-  for (int first = 0; first < kPathFrames; first += kBlockFrames) {
+  for (int first = 0; first < kBenchmarkFrames; first += kBenchmarkBlock) {
     for (const Shading shading : {Shading::Lit, Shading::Flat}) {
       std::vector<double>& times = shading == Shading::Lit ? lit : flat;
       const std::clock_t cpuStart = std::clock();
       const Sleeps sleepsStart = sleepsSoFar();
       Clock::time_point last = Clock::now();
-      for (int i = first; i < std::min(first + kBlockFrames, kPathFrames); ++i) {
-        rt->frame(kFrameSeconds);
+      for (int i = first; i < std::min(first + kBenchmarkBlock, kBenchmarkFrames); ++i) {
+        rt->frame(kBenchmarkStep);
         std::optional<CameraView> camera;
         if (!path.empty()) camera = path[static_cast<std::size_t>(i) % path.size()];
         view.draw(rt, output, rt->gameTime(), camera, shading);
@@ -166,18 +162,18 @@ int runBenchmark(const GameTable& game, const GameOptions& options, Clock::time_
       << glRenderer() << '\n';
   std::set<int> floors;
   for (const CameraView& v : path) floors.insert(v.floor);
-  out << "frames " << kPathFrames << " lit and " << kPathFrames << " flat, floors on the path " << floors.size()
-      << ", last lit frame " << litStats.scene.drawCalls << " draws " << litStats.scene.triangles << " triangles "
-      << litStats.scene.lights << " lights\n";
+  out << "frames " << kBenchmarkFrames << " lit and " << kBenchmarkFrames << " flat, floors on the path "
+      << floors.size() << ", last lit frame " << litStats.scene.drawCalls << " draws " << litStats.scene.triangles
+      << " triangles " << litStats.scene.lights << " lights\n";
   out << "cold start to first frame " << static_cast<int>(startMs) << " ms, the 3-D view shown "
       << static_cast<int>(shownMs) << " ms, to the whole look " << static_cast<int>(lookMs)
       << " ms, every program ready " << static_cast<int>(programsMs) << " ms, peak resident "
       << static_cast<int>(peakResidentMiB()) << " MiB\n";
   const FrameFigures litFigures = frameFigures(lit), flatFigures = frameFigures(flat);
-  auto cpuMs = [](std::clock_t cpu) { return 1000.0 * static_cast<double>(cpu) / CLOCKS_PER_SEC / kPathFrames; };
+  auto cpuMs = [](std::clock_t cpu) { return 1000.0 * static_cast<double>(cpu) / CLOCKS_PER_SEC / kBenchmarkFrames; };
   out << "flat 3-D pass: " << figuresLine(flatFigures) << ", cpu-ms " << fixed(cpuMs(flatCpu), 1) << '\n';
   out << "lit frame cpu-ms " << fixed(cpuMs(litCpu), 1) << '\n';
-  auto perFrame = [](long count) { return fixed(static_cast<double>(count) / kPathFrames, 1); };
+  auto perFrame = [](long count) { return fixed(static_cast<double>(count) / kBenchmarkFrames, 1); };
   out << "sleeps a frame, issuing thread / the others: lit " << perFrame(litSleeps.issuing) << " / "
       << perFrame(litSleeps.others) << ", flat " << perFrame(flatSleeps.issuing) << " / " << perFrame(flatSleeps.others)
       << '\n';

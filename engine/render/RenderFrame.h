@@ -1,6 +1,7 @@
 #pragma once
 // What the renderer draws in one frame: a plain description, filled by whoever owns the scene.
 // The renderer knows nothing of scene objects; the world is metres, y up, left-handed (z forward).
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -92,5 +93,11 @@ struct RenderFrame {
   int quality = 2;  // 0..4, see Quality.h
   float time = 0;   // seconds; moves the film grain
 };
+
+// How far the camera sees anything: past the fog's end, where the fog is the clear colour, nothing
+// drawn would show.
+inline float visibleFarPlane(const RenderFrame& frame) {
+  return frame.fog.color == frame.clearColor ? std::min(frame.camera.farPlane, frame.fog.end) : frame.camera.farPlane;
+}
 
 }  // namespace dh

@@ -183,7 +183,7 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
   const glm::mat4 viewProjection = projectionMatrix(frame.camera, aspect) * viewMatrix(frame.camera);
   // Past the fog's end everything is the fog colour; when that is the clear colour, nothing there shows.
   CameraView culling = frame.camera;
-  if (frame.fog.color == frame.clearColor) culling.farPlane = std::min(culling.farPlane, frame.fog.end);
+  culling.farPlane = visibleFarPlane(frame);
   const Frustum view(projectionMatrix(culling, aspect) * viewMatrix(culling));
   if (shading == Shading::Flat) {
     drawFlat(frame, view, viewProjection, stats);
@@ -203,7 +203,6 @@ SceneStats SceneRenderer::draw(const RenderFrame& frame, int width, int height, 
   current_ = nullptr;
   glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   const std::vector<const StaticBatches::Batch*> shown = shownOf(doubtful, frame, depthTransform_.model);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   drawBatches(shown, Pass::Lit, stats);
   drawMoving(frame, view, false, Pass::Lit, stats);
   glDepthMask(GL_FALSE);
@@ -233,6 +232,7 @@ std::vector<const StaticBatches::Batch*> SceneRenderer::shownOf(
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   std::vector<const StaticBatches::Batch*> shown =
       occlusion_.shown(doubtful, frame.camera.position, frame.camera.nearPlane * 4.0f, model);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   // What moves on another floor (a monster upstairs) is hidden where all of that floor's rooms are.
   floorsHidden_.clear();
   for (const StaticBatches::Batch* b : doubtful) floorsHidden_.push_back(b->floor);
@@ -251,7 +251,6 @@ void SceneRenderer::drawFlat(const RenderFrame& frame, const Frustum& view, cons
   splitOpaque(frame, view, seen, doubtful);
   drawBatches(seen, Pass::Flat, stats);
   const std::vector<const StaticBatches::Batch*> shown = shownOf(doubtful, frame, flat_->transform.model);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   drawBatches(shown, Pass::Flat, stats);
   drawMoving(frame, view, false, Pass::Flat, stats);
   glEnable(GL_BLEND);

@@ -25,9 +25,8 @@ void StaticBatches::rebuild(std::span<const MeshInstance> meshes) {
   };
   std::map<Key, Pending> pending;
   for (const MeshInstance& m : meshes) {
-    const glm::vec3 centre = m.worldCentre();
-    const Key key{m.floor, m.color.a < 1.0f, isSheet(m), static_cast<int>(std::floor(centre.x / kChunkSize)),
-                  static_cast<int>(std::floor(centre.z / kChunkSize))};
+    const glm::ivec2 chunk = chunkOf(m.worldCentre());
+    const Key key{m.floor, m.color.a < 1.0f, isSheet(m), chunk.x, chunk.y};
     Pending& p = pending[key];
     const std::size_t first = p.data.vertices.size();
     appendInstance(m, p.data);

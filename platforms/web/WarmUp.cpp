@@ -83,7 +83,7 @@ void WarmUp::beforeScene(GameView& view, const PageCanvas& canvas) {
   const OutputTarget out = target(canvas);
   while (view.warmUp(out)) {}
   lightCounts_ = true;
-  drawLightCounts(view, madeUpScene(RenderFrame{}.quality), target(canvas), 0, kSpotsWhileLoading);
+  drawLightCounts(view, madeUpScene(RenderFrame{}.quality), out, 0, kSpotsWhileLoading);
   glFlush();
 }
 

@@ -60,19 +60,18 @@ ReadState readHere(const std::string& path, std::string& text, std::string& erro
   }
   struct stat st {};
   std::string data;
-  if (::fstat(fd, &st) == 0) data.resize(static_cast<std::size_t>(st.st_size));
+  // A byte over the size known, so that the read finding the end needs no room made.
+  if (::fstat(fd, &st) == 0) data.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t got = 0;
-  char more[4096];  // past the size known: a file that grew since, or one with no size
   for (;;) {
-    const bool full = got == data.size();
-    const ssize_t n = full ? ::read(fd, more, sizeof more) : ::read(fd, data.data() + got, data.size() - got);
+    if (got == data.size()) data.resize(got + 4096);  // past the size known: a file that grew, or has none
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       error = "cannot read " + path + ": " + std::strerror(errno);
       ::close(fd);
       return ReadState::unreadable;
     }
     if (n == 0) break;
-    if (full) data.append(more, static_cast<std::size_t>(n));
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
